@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Texts formatted the way the runtime the system was written for prints them.
+
+// "True" / "False".
+inline std::string BoolText(bool value) { return value ? "True" : "False"; }
+
+// "{0:X<digits>}": uppercase hexadecimal, at least `digits` digits.
+std::string HexUpper(std::uint64_t value, int digits);
+
+// Shortest text that reads back as the same value: 1 -> "1", 0.5 -> "0.5".
+std::string FloatText(double value);
+std::string FloatText(float value);
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+std::string ToLowerAscii(std::string_view text);
+std::string ToUpperAscii(std::string_view text);
+std::string_view TrimView(std::string_view text);
+std::string Trim(std::string_view text);
+bool IsNullOrWhiteSpace(std::string_view text);
+bool StartsWith(std::string_view text, std::string_view prefix);
+bool EndsWith(std::string_view text, std::string_view suffix);
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+
+}  // namespace platform

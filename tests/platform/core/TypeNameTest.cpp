@@ -1,0 +1,23 @@
+#include "platform/core/TypeName.h"
+
+#include <gtest/gtest.h>
+
+namespace some::deep {
+struct BootState {
+    virtual ~BootState() = default;
+};
+struct MenuState : BootState {};
+template <typename T>
+struct Box {};
+}  // namespace some::deep
+
+TEST(TypeNameTest, StripsNamespacesAtEveryLevel) {
+    EXPECT_EQ(platform::TypeName<some::deep::BootState>(), "BootState");
+    EXPECT_EQ(platform::TypeName<some::deep::Box<some::deep::MenuState>>(), "Box<MenuState>");
+}
+
+TEST(TypeNameTest, NamesTheRuntimeClassOfAnObject) {
+    some::deep::MenuState menu;
+    const some::deep::BootState& asBase = menu;
+    EXPECT_EQ(platform::TypeNameOf(asBase), "MenuState");
+}
