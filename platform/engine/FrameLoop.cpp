@@ -1,6 +1,9 @@
 #include "platform/engine/FrameLoop.h"
 
 #include <algorithm>
+#include <exception>
+
+#include "platform/engine/EngineLog.h"
 
 namespace platform {
 
@@ -43,8 +46,16 @@ void FrameLoop::Clear() {
 void FrameLoop::Run() const {
     for (const auto& live : phases_) {
         const auto steps = live;
-        for (const auto& step : steps)
-            if (step.run) step.run();
+        for (const auto& step : steps) {
+            if (!step.run) continue;
+            // As in the engine: a failing step is reported and the frame goes on.
+            try {
+                step.run();
+            } catch (const std::exception& error) {
+                EngineLogger::Default().Log(LogType::Exception,
+                                            step.name + ": " + error.what());
+            }
+        }
     }
 }
 
