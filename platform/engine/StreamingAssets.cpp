@@ -18,6 +18,27 @@ namespace {
 
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 
+// The path checked and in its plain form: "a/./b/" -> "a/b", "." -> "".
+std::filesystem::path CheckedRelative(std::string_view path) {
+    const std::filesystem::path relative(path);
+    if (relative.has_root_name() || relative.has_root_directory())
+        throw ArgumentException(
+            fmt::format("Streaming-asset paths are relative to the streaming-assets folder: \"{}\"",
+                        path),
+            "path");
+    for (const auto& part : relative)
+        if (part == "..")
+            throw ArgumentException(
+                fmt::format("Streaming-asset paths may not leave the streaming-assets "
+                            "folder: \"{}\"",
+                            path),
+                "path");
+    auto normal = relative.lexically_normal();
+    if (normal == ".") return {};
+    if (!normal.empty() && !normal.has_filename()) normal = normal.parent_path();
+    return normal;
+}
+
 std::string ReadFile(std::string_view path) {
     const auto file = StreamingAssets::Resolve(path);
     std::error_code error;
@@ -42,30 +63,6 @@ void StreamingAssets::Initialize() {
             LogType::Warning,
             fmt::format("[StreamingAssets] Folder not found: {}", root.string()));
 }
-
-namespace {
-
-// The path checked and in its plain form: "a/./b/" -> "a/b", "." -> "".
-std::filesystem::path CheckedRelative(std::string_view path) {
-    const std::filesystem::path relative(path);
-    if (relative.has_root_name() || relative.has_root_directory())
-        throw ArgumentException(
-            fmt::format("Streaming-asset paths are relative to the streaming-assets folder: \"{}\"",
-                        path),
-            "path");
-    for (const auto& part : relative)
-        if (part == "..")
-            throw ArgumentException(
-                fmt::format("Streaming-asset paths may not leave the streaming-assets folder: \"{}\"",
-                            path),
-                "path");
-    auto normal = relative.lexically_normal();
-    if (normal == ".") return {};
-    if (!normal.empty() && !normal.has_filename()) normal = normal.parent_path();
-    return normal;
-}
-
-}  // namespace
 
 std::filesystem::path StreamingAssets::Resolve(std::string_view path) {
     return Application::StreamingAssetsPath() / CheckedRelative(path);

@@ -49,7 +49,8 @@ TEST_F(ApplicationTest, StartsWithTheDefaults) {
     EXPECT_FALSE(Application::IsEditor());
     EXPECT_FALSE(Application::IsBatchMode());
     EXPECT_EQ(Application::TargetFrameRate(), -1);
-    EXPECT_EQ(Application::InternetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_EQ(Application::InternetReachability(),
+              NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
 TEST_F(ApplicationTest, SettingsHoldUntilReset) {

@@ -183,7 +183,8 @@ TEST_F(PlayerPrefsTest, EntriesOfTheWrongKindAreDroppedWithAWarning) {
     EXPECT_EQ(PlayerPrefs::GetInt("good"), 1);
     EXPECT_EQ(PlayerPrefs::GetFloat("ok"), 2.0f);
     EXPECT_EQ(PlayerPrefs::GetString("s"), "v");
-    for (const char* key : {"fraction", "huge", "text", "bad", "n"}) EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+    for (const char* key : {"fraction", "huge", "text", "bad", "n"})
+        EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
     EXPECT_EQ(capture->CountContaining("5 entries"), 1u);
 }
 
