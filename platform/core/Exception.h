@@ -64,6 +64,9 @@ PLATFORM_SIMPLE_EXCEPTION(IndexOutOfRangeException, Exception,
 PLATFORM_SIMPLE_EXCEPTION(OperationCanceledException, Exception, "The operation was canceled.")
 PLATFORM_SIMPLE_EXCEPTION(TimeoutException, Exception, "The operation has timed out.")
 PLATFORM_SIMPLE_EXCEPTION(IOException, Exception, "I/O error occurred.")
+PLATFORM_SIMPLE_EXCEPTION(FileNotFoundException, IOException, "Unable to find the specified file.")
+PLATFORM_SIMPLE_EXCEPTION(DirectoryNotFoundException, IOException,
+                          "Could not find a part of the path.")
 PLATFORM_SIMPLE_EXCEPTION(ObjectDisposedException, InvalidOperationException,
                           "Cannot access a disposed object.")
 PLATFORM_SIMPLE_EXCEPTION(NullReferenceException, Exception,

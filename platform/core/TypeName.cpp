@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/core/DotNetText.h"
+
 namespace platform {
 
 namespace {
@@ -44,7 +46,8 @@ std::string StripQualifiers(const std::string& name) {
 }  // namespace
 
 std::string ShortTypeName(const std::type_info& info) {
-    return StripQualifiers(Demangle(info.name()));
+    // A type of an unnamed namespace is known by its own name, like any other.
+    return StripQualifiers(ReplaceAll(Demangle(info.name()), "(anonymous namespace)::", ""));
 }
 
 }  // namespace platform

@@ -16,6 +16,15 @@ TEST(TypeNameTest, StripsNamespacesAtEveryLevel) {
     EXPECT_EQ(platform::TypeName<some::deep::Box<some::deep::MenuState>>(), "Box<MenuState>");
 }
 
+namespace {
+struct Hidden {};
+}  // namespace
+
+TEST(TypeNameTest, DropsTheUnnamedNamespace) {
+    EXPECT_EQ(platform::TypeName<Hidden>(), "Hidden");
+    EXPECT_EQ(platform::TypeName<some::deep::Box<Hidden>>(), "Box<Hidden>");
+}
+
 TEST(TypeNameTest, NamesTheRuntimeClassOfAnObject) {
     some::deep::MenuState menu;
     const some::deep::BootState& asBase = menu;

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/core/EnumNames.h"
+
+namespace platform {
+
+enum class NetworkReachability : std::uint8_t {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2,
+};
+
+template <>
+struct EnumNames<NetworkReachability> {
+    static constexpr std::array<std::pair<NetworkReachability, std::string_view>, 3> entries{{
+        {NetworkReachability::NotReachable, "NotReachable"},
+        {NetworkReachability::ReachableViaCarrierDataNetwork, "ReachableViaCarrierDataNetwork"},
+        {NetworkReachability::ReachableViaLocalAreaNetwork, "ReachableViaLocalAreaNetwork"},
+    }};
+};
+
+// What the engine reports about the running app and its device. Every value is
+// settable (device state for tests and simulations); reads are safe from any thread.
+class Application {
+public:
+    static constexpr std::string_view DefaultIdentifier = "com.brindlecove.hub";
+    static constexpr std::string_view DefaultVersion = "1.0.0";
+
+    static std::string Identifier();
+    static void SetIdentifier(std::string identifier);
+
+    static std::string Version();
+    static void SetVersion(std::string version);
+
+    // Files that survive restarts. Default: $XDG_DATA_HOME/<identifier>, else
+    // ~/.local/share/<identifier>. The folder is created when asked for.
+    static std::filesystem::path PersistentDataPath();
+    // An empty path returns to the default.
+    static void SetPersistentDataPath(std::filesystem::path path);
+
+    // This build never runs inside the engine's editor.
+    static bool IsEditor() { return false; }
+
+    static bool IsBatchMode();
+    static void SetBatchMode(bool batchMode);
+
+    // -1: the platform's default rate.
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int frameRate);
+
+    static NetworkReachability InternetReachability();
+    static void SetInternetReachability(NetworkReachability reachability);
+
+    // Files shipped with the app. Default: "assets/streaming" beside the
+    // executable, unless the environment variable HUB_STREAMING_ASSETS names
+    // another folder; a path set here wins over both.
+    static std::filesystem::path StreamingAssetsPath();
+    // An empty path returns to the default.
+    static void SetStreamingAssetsPath(std::filesystem::path path);
+
+    // Every value back to its default.
+    static void Reset();
+};
+
+}  // namespace platform

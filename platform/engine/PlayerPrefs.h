@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The engine's key-value preferences store. Values live in memory from the first
+// use on and reach the disk on Save, as one JSON file in the persistent data
+// folder. Save replaces the file atomically, so an interrupted write leaves the
+// previous content in place. Each key holds one kind of value: reading it as
+// another kind gives the default. Safe to use from any thread.
+class PlayerPrefs {
+public:
+    static constexpr std::string_view FileName = "playerprefs.json";
+
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetInt(std::string_view key, int value);
+
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static void SetFloat(std::string_view key, float value);
+
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static void SetString(std::string_view key, std::string_view value);
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // Writes every value to the file; IOException when it cannot.
+    static void Save();
+
+    // Moves the store to another folder (empty: the persistent data folder):
+    // unsaved values are dropped and that folder's file is read at once.
+    static void SetStorageFolder(std::filesystem::path folder);
+    // The file the store reads and writes.
+    static std::filesystem::path StorageFile();
+};
+
+}  // namespace platform
