@@ -5,7 +5,9 @@
 namespace platform {
 
 void ConsoleLogSink::Write(const LogEntry& entry) {
-    const std::string line = "[" + ToString(entry.type) + "] " + entry.text + "\n";
+    std::string line;
+    line.reserve(entry.text.size() + 16);
+    line.append("[").append(ToString(entry.type)).append("] ").append(entry.text).append("\n");
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 

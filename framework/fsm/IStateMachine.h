@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/fsm/IState.h"
+#include "platform/core/Event.h"
+
+namespace framework {
+
+class IStateMachine {
+public:
+    virtual ~IStateMachine() = default;
+    virtual IState* ActiveState() const = 0;
+    virtual IState* PreviousState() const = 0;
+    virtual platform::Event<IState*>& OnStateChange() = 0;
+    // Reserved to the framework's machines and transitions.
+    virtual void ChangeState(IState* newState) = 0;
+};
+
+class IStateMachineOperator {
+public:
+    virtual ~IStateMachineOperator() = default;
+    virtual void Update() = 0;
+    virtual void StopMachine() = 0;
+};
+
+}  // namespace framework
