@@ -178,7 +178,6 @@ template <typename T>
 class [[nodiscard]] Task : public TaskBase<T> {
 public:
     using promise_type = TaskPromise<T>;
-    using ResultType = T;
 
     Task() = default;
     // Wraps a shared state; completion sources and promises make tasks this way.
@@ -210,7 +209,6 @@ template <>
 class [[nodiscard]] Task<void> : public TaskBase<void> {
 public:
     using promise_type = TaskPromise<void>;
-    using ResultType = void;
 
     Task() = default;
     explicit Task(std::shared_ptr<TaskState<void>> state) : TaskBase<void>(std::move(state)) {}
