@@ -42,12 +42,20 @@ void Engine::RunAtEndOfFrame(std::function<void()> action) {
 
 void Engine::Reset() {
     mainThread_ = std::this_thread::get_id();
+    // Dropping steps and pending work runs destructors (coroutine frames among
+    // them) that may post or add steps again: they find the fresh, empty engine.
+    FrameLoop steps = std::move(loop_);
     loop_.Clear();
+    std::deque<std::function<void()>> posted;
     {
         std::lock_guard lock(postedMutex_);
-        posted_.clear();
+        posted.swap(posted_);
     }
+    auto endOfFrame = std::move(endOfFrame_);
     endOfFrame_.clear();
+    steps.Clear();
+    posted.clear();
+    endOfFrame.clear();
 }
 
 void Engine::DrainPosted() {
