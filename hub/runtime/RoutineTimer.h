@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "hub/runtime/IRoutineRunner.h"
+#include "hub/runtime/ITimer.h"
+#include "hub/runtime/TimerConfiguration.h"
+#include "platform/di/Deps.h"
+
+namespace hub {
+
+// Fires on the main thread after a wait of real time, once or repeatedly.
+// A one-shot timer stays running after it fired until it is stopped.
+class RoutineTimer final : public ITimer {
+public:
+    using Inject = platform::Deps<IRoutineRunner>;
+
+    RoutineTimer(TimerConfiguration configuration, std::shared_ptr<IRoutineRunner> routineRunner);
+    ~RoutineTimer() override;
+
+    const TimerConfiguration& cfg() const { return _timerConfiguration; }
+
+    platform::Event<>& OnEnd() override { return onEnd_; }
+    bool Running() const override { return _running; }
+    void Start() override;
+    void Stop() override;
+    void Dispose() override;
+
+private:
+    void StartLoop();
+    static platform::Task<> TimerLoop(RoutineTimer* timer, platform::CancellationToken token);
+
+    TimerConfiguration _timerConfiguration;
+    std::shared_ptr<IRoutineRunner> _routineRunner;
+    bool _running = false;
+    RoutineHandle _routine = 0;
+    platform::Event<> onEnd_;
+};
+
+}  // namespace hub
