@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <poll.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -109,6 +110,20 @@ void HttpConnection::Send(std::string_view bytes, bool moreFollows) {
         const int error = errno;
         if (error == EINTR) continue;
         if (error == EPIPE || error == ECONNRESET) throw platform::IOException(std::strerror(error));
+        throw SocketException(error);
+    }
+}
+
+void HttpConnection::SendFile(int file, std::size_t count) {
+    off_t offset = 0;
+    while (static_cast<std::size_t>(offset) < count) {
+        const ssize_t sent = sendfile(socket_, file, &offset, count - static_cast<std::size_t>(offset));
+        if (sent == 0) return;
+        if (sent > 0) continue;
+        const int error = errno;
+        if (error == EINTR) continue;
+        if (error == EPIPE || error == ECONNRESET || error == EIO)
+            throw platform::IOException(std::strerror(error));
         throw SocketException(error);
     }
 }

@@ -45,6 +45,10 @@ public:
     // until the next send so a header and its body travel together.
     void Send(std::string_view bytes, bool moreFollows = false);
 
+    // Sends count bytes of an open file straight from the kernel's file cache,
+    // with the failures of Send; stops early if the file ends first.
+    void SendFile(int file, std::size_t count);
+
 private:
     // Refills the buffer; false at the end of the stream.
     bool Fill();

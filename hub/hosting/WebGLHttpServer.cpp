@@ -8,6 +8,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -94,31 +95,29 @@ std::optional<int> ContentLengthOf(std::string_view header) {
     return ParseInteger(header.substr(name.size())).value_or(0);
 }
 
-std::string ReadWholeFile(const fs::path& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) throw platform::IOException(SocketException(errno).Message());
-    std::string content;
-    struct stat info {};
-    int error = fstat(file, &info) == 0 ? 0 : errno;
-    if (error == 0) {
-        content.resize(static_cast<std::size_t>(info.st_size));
-        std::size_t filled = 0;
-        while (filled < content.size()) {
-            const ssize_t got = read(file, content.data() + filled, content.size() - filled);
-            if (got == 0) break;
-            if (got < 0) {
-                if (errno == EINTR) continue;
-                error = errno;
-                break;
-            }
-            filled += static_cast<std::size_t>(got);
+// An open file of the build, closed when it goes out of scope.
+class OpenFile {
+public:
+    explicit OpenFile(const fs::path& path) : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        struct stat info {};
+        if (fd_ < 0 || fstat(fd_, &info) != 0) {
+            const int error = errno;
+            if (fd_ >= 0) close(fd_);
+            throw platform::IOException(std::strerror(error));
         }
-        content.resize(filled);
+        size_ = static_cast<std::size_t>(info.st_size);
     }
-    close(file);
-    if (error != 0) throw platform::IOException(SocketException(error).Message());
-    return content;
-}
+    ~OpenFile() { close(fd_); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    int Descriptor() const { return fd_; }
+    std::size_t Size() const { return size_; }
+
+private:
+    int fd_;
+    std::size_t size_ = 0;
+};
 
 // Sends an answer; failures end the connection and are only logged.
 template <typename SendAnswer>
@@ -161,7 +160,7 @@ void WebGLHttpServer::State::Listen(const std::shared_ptr<State>& self) {
         if (client < 0) {
             const int error = errno;
             if (error == EINTR) continue;
-            Write(LogType::Log, "Error handling client: " + SocketException(error).Message());
+            Write(LogType::Log, std::string("Error handling client: ") + std::strerror(error));
             // A lasting failure (no descriptors left) would otherwise spin.
             if (self->isRunning) std::this_thread::sleep_for(std::chrono::milliseconds(10));
             continue;
@@ -239,15 +238,16 @@ void WebGLHttpServer::State::ServeFile(HttpConnection& connection, std::string_v
         return;
     }
     Answer([&] {
-        const std::string content = ReadWholeFile(*file.resolved);
+        const OpenFile content(*file.resolved);
         const std::string name = file.requested.filename().string();
         std::string header = fmt::format(
             "HTTP/1.1 200 OK\r\nContent-Type: {}\r\nContent-Length: {}\r\n",
-            WebContentTypeOf(name), content.size());
+            WebContentTypeOf(name), content.Size());
         if (HasBrotliEncoding(name)) header += "Content-Encoding: br\r\n";
         header += "\r\n";
-        connection.Send(header, true);
-        connection.Send(content);
+        // The whole file in one piece, without a copy through user memory.
+        connection.Send(header, content.Size() > 0);
+        connection.SendFile(content.Descriptor(), content.Size());
     });
 }
 

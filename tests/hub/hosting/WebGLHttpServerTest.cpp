@@ -120,6 +120,12 @@ TEST_F(WebGLHttpServerTest, CompressedWasmKeepsItsBytesAndNamesTypeAndEncoding) 
                   std::to_string(wasm.size()) + "\r\nContent-Encoding: br\r\n\r\n" + wasm);
 }
 
+TEST_F(WebGLHttpServerTest, AnEmptyFileIsAnsweredWithLengthZero) {
+    WriteFile(root / "Build" / "empty.json", "");
+    EXPECT_EQ(Get("/Build/empty.json"),
+              "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 0\r\n\r\n");
+}
+
 TEST_F(WebGLHttpServerTest, HeadGetsTheSameAnswerAsGetBodyIncluded) {
     EXPECT_EQ(Get("/Build/game.wasm.br", "HEAD"), Get("/Build/game.wasm.br"));
 }
