@@ -1,0 +1,57 @@
+#include "hub/hosting/WebContentType.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+#include <utility>
+
+namespace hub {
+
+namespace {
+
+constexpr std::string_view OctetStream = "application/octet-stream";
+
+std::string ToLower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> CompressedSuffixes{{
+    {".js.br", "application/javascript"},
+    {".wasm.br", "application/wasm"},
+    {".data.br", OctetStream},
+}};
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 10> Extensions{{
+    {".html", "text/html"},
+    {".ico", "image/x-icon"},
+    {".png", "image/png"},
+    {".js", "application/javascript"},
+    {".gif", "image/gif"},
+    {".jpg", "image/jpeg"},
+    {".jpeg", "image/jpeg"},
+    {".json", "application/json"},
+    {".wasm", "application/wasm"},
+    {".css", "text/css"},
+}};
+
+}  // namespace
+
+std::string_view WebContentTypeOf(std::string_view fileName) {
+    const std::string lower = ToLower(fileName);
+    for (const auto& [suffix, type] : CompressedSuffixes)
+        if (lower.ends_with(suffix)) return type;
+    const std::size_t dot = lower.rfind('.');
+    if (dot == std::string::npos) return OctetStream;
+    const std::string_view extension = std::string_view(lower).substr(dot);
+    for (const auto& [candidate, type] : Extensions)
+        if (extension == candidate) return type;
+    return OctetStream;
+}
+
+bool HasBrotliEncoding(std::string_view fileName) { return ToLower(fileName).ends_with(".br"); }
+
+}  // namespace hub

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "hub/hosting/WebMessage.h"
+#include "platform/core/Event.h"
+
+namespace hub {
+
+// Serves one cached game build over HTTP/1.1 on the loopback interface and
+// accepts the game's POST messages. One request per connection, one thread per
+// connection. Start and Stop are called on the main thread; messages are raised
+// on the connection threads.
+class WebGLHttpServer {
+public:
+    explicit WebGLHttpServer(std::filesystem::path webglPath);
+    ~WebGLHttpServer();
+    WebGLHttpServer(const WebGLHttpServer&) = delete;
+    WebGLHttpServer& operator=(const WebGLHttpServer&) = delete;
+
+    // Listens on 127.0.0.1 on a port the system picks. Failures are logged,
+    // never thrown. A server starts at most once.
+    void Start();
+
+    // Ends listening and waits for the listening thread. Connections already
+    // being handled finish on their own threads. Safe to call more than once.
+    void Stop();
+
+    // "http://localhost:{port}"; the port is 0 when the server never listened.
+    std::string DeploymentURL() const;
+
+    platform::Event<const WebMessage&>& OnWebMessageReceived();
+
+private:
+    struct State;
+    // Shared with the listening and connection threads, which may outlive the
+    // server object while they finish a connection.
+    std::shared_ptr<State> state_;
+    std::thread serverThread;
+    std::mutex lifecycleMutex_;
+    bool started_ = false;
+};
+
+}  // namespace hub
