@@ -24,7 +24,7 @@
 
 #include "hub/hosting/HttpConnection.h"
 #include "hub/hosting/WebContentType.h"
-#include "hub/hosting/WebFormBody.h"
+#include "bridge/FormBody.h"
 #include "hub/hosting/WebRootPath.h"
 #include "platform/engine/EngineLog.h"
 
@@ -218,8 +218,8 @@ void WebGLHttpServer::State::ReceiveMessage(HttpConnection& connection, std::str
                                             int bodyLength) const {
     if (bodyLength < 0) return;
     // Content-Length counts bytes, so the body is read as bytes and decoded after.
-    const WebFormFields fields =
-        DecodeWebFormBody(connection.ReadBytes(static_cast<std::size_t>(bodyLength)));
+    const Quorvane::MessageFields fields =
+        Quorvane::DecodeFormBody(connection.ReadBytes(static_cast<std::size_t>(bodyLength)));
     const std::string path(target.substr(std::min(target.find_first_not_of('/'), target.size())));
 
     onWebMessageReceived.Raise(WebMessage(path, {fields.begin(), fields.end()}));

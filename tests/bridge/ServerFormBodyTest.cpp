@@ -1,4 +1,4 @@
-#include "hub/hosting/WebFormBody.h"
+#include "bridge/FormBody.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 
 namespace {
 
-using hub::WebFormFields;
+using Fields = std::vector<std::pair<std::string, std::string>>;
 
-TEST(WebFormBodyTest, PairsAreSplitDecodedAndReplacedInPlace) {
-    const std::vector<std::pair<std::string, WebFormFields>> cases = {
+TEST(ServerFormBodyTest, PairsAreSplitDecodedAndReplacedInPlace) {
+    const std::vector<std::pair<std::string, Fields>> cases = {
         {"", {}},
         {"a=1&b=2&c", {{"a", "1"}, {"b", "2"}}},
         {"a=1=2&b=", {{"b", ""}}},
@@ -19,10 +19,13 @@ TEST(WebFormBodyTest, PairsAreSplitDecodedAndReplacedInPlace) {
         {"x=1&y=2&x=3", {{"x", "3"}, {"y", "2"}}},
         {"k%3D=a+b%2Bc%26d", {{"k=", "a+b+c&d"}}},
     };
-    for (const auto& [body, fields] : cases) EXPECT_EQ(hub::DecodeWebFormBody(body), fields) << body;
+    for (const auto& [body, fields] : cases) {
+        const auto decoded = Quorvane::DecodeFormBody(body);
+        EXPECT_EQ(Fields(decoded.begin(), decoded.end()), fields) << body;
+    }
 }
 
-TEST(WebFormBodyTest, PercentDecodingKeepsWhatItCannotDecode) {
+TEST(ServerFormBodyTest, PercentDecodingKeepsWhatItCannotDecode) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"%7b%22Key%22%3A1%7D", "{\"Key\":1}"},
         {"caf%C3%A9 %E2%82%AC", "caf\xC3\xA9 \xE2\x82\xAC"},
@@ -33,7 +36,7 @@ TEST(WebFormBodyTest, PercentDecodingKeepsWhatItCannotDecode) {
         {"%ED%A0%80", "%ED%A0%80"},  // an encoded surrogate
         {"\xC3\xA9", "\xC3\xA9"},    // raw bytes pass through
     };
-    for (const auto& [text, decoded] : cases) EXPECT_EQ(hub::PercentDecode(text), decoded) << text;
+    for (const auto& [text, decoded] : cases) EXPECT_EQ(Quorvane::PercentDecode(text), decoded) << text;
 }
 
 }  // namespace
