@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/engine/Vector.h"
+#include "platform/scene/Math.h"
 
 namespace framework {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/Vector.h"
+#include "platform/scene/Math.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ namespace {
 using platform::Vector2;
 using platform::Vector3;
 
-TEST(VectorTest, Arithmetic) {
+TEST(VectorArithmeticTest, Arithmetic) {
     EXPECT_EQ(Vector2(1, 2) + Vector2(3, 4), Vector2(4, 6));
     EXPECT_EQ(Vector2(1, 2) - Vector2(3, 5), Vector2(-2, -3));
     EXPECT_EQ(Vector2(1, -2) * 3.0f, Vector2(3, -6));
@@ -20,13 +20,13 @@ TEST(VectorTest, Arithmetic) {
     EXPECT_EQ(Vector3(), Vector3(0, 0, 0));
 }
 
-TEST(VectorTest, Magnitude) {
+TEST(VectorArithmeticTest, Magnitude) {
     EXPECT_FLOAT_EQ(Vector2(3, 4).Magnitude(), 5.0f);
     EXPECT_FLOAT_EQ(Vector3(2, 3, 6).Magnitude(), 7.0f);
     EXPECT_FLOAT_EQ(Vector3().Magnitude(), 0.0f);
 }
 
-TEST(VectorTest, EqualityToleratesRounding) {
+TEST(VectorArithmeticTest, EqualityToleratesRounding) {
     EXPECT_EQ(Vector3(0.1f + 0.2f, 0, 0), Vector3(0.3f, 0, 0));
     EXPECT_EQ(Vector2(1.0f, 1.0f), Vector2(1.0f + 5e-6f, 1.0f));
     EXPECT_NE(Vector2(1.0f, 1.0f), Vector2(1.0001f, 1.0f));
