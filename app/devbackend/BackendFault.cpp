@@ -49,17 +49,17 @@ std::optional<BackendFault> BackendFault::TryMake(std::string pattern, std::stri
     return fault;
 }
 
-BackendFault BackendFault::Parse(std::string_view spec) {
-    for (std::size_t at = spec.find('='); at != std::string_view::npos;
-         at = spec.find('=', at + 1)) {
-        if (auto fault = TryMake(std::string(spec.substr(0, at)), spec.substr(at + 1)))
+BackendFault BackendFault::Parse(std::string_view text) {
+    for (std::size_t at = text.find('='); at != std::string_view::npos;
+         at = text.find('=', at + 1)) {
+        if (auto fault = TryMake(std::string(text.substr(0, at)), text.substr(at + 1)))
             return *std::move(fault);
     }
     throw platform::ArgumentException(
-        "Invalid fault '" + std::string(spec) +
+        "Invalid fault '" + std::string(text) +
             "': expected PATH=KIND with KIND a status code, silent, slow, slow:MS, reset, bom "
             "or body:TEXT.",
-        "spec");
+        "text");
 }
 
 bool BackendFault::Matches(std::string_view path, std::string_view target) const {

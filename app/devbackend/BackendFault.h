@@ -40,7 +40,7 @@ struct BackendFault {
 
     // "PATTERN=KIND": split at the first "=" after which a valid kind stands, so query
     // patterns such as "/catalog?page=2=500" read as expected.
-    static BackendFault Parse(std::string_view spec);
+    static BackendFault Parse(std::string_view text);
     // KIND: a status code 100-599, "silent", "slow", "slow:MS", "reset", "bom", "body:TEXT".
     static std::optional<BackendFault> TryMake(std::string pattern, std::string_view kind);
 

@@ -10,7 +10,7 @@ using hub::BackendFaultKind;
 
 TEST(BackendFaultTest, ReadsSwitchesFromTheCommandLineForm) {
     struct Case {
-        std::string spec;
+        std::string text;
         std::string pattern;
         BackendFaultKind kind;
         int status;
@@ -34,24 +34,24 @@ TEST(BackendFaultTest, ReadsSwitchesFromTheCommandLineForm) {
                   "{\"a\":\"b=c\"}"},
              Case{"/icons/*=reset", "/icons/*", BackendFaultKind::Reset, 500, slow, ""},
          }) {
-        const BackendFault fault = BackendFault::Parse(c.spec);
-        EXPECT_EQ(fault.pattern, c.pattern) << c.spec;
-        EXPECT_EQ(fault.kind, c.kind) << c.spec;
+        const BackendFault fault = BackendFault::Parse(c.text);
+        EXPECT_EQ(fault.pattern, c.pattern) << c.text;
+        EXPECT_EQ(fault.kind, c.kind) << c.text;
         if (c.kind == BackendFaultKind::Status) {
-            EXPECT_EQ(fault.status, c.status) << c.spec;
+            EXPECT_EQ(fault.status, c.status) << c.text;
         }
-        EXPECT_EQ(fault.delayMilliseconds, c.delay) << c.spec;
-        EXPECT_EQ(fault.body, c.body) << c.spec;
-        EXPECT_EQ(BackendFault::Parse(fault.ToString()).ToString(), fault.ToString()) << c.spec;
+        EXPECT_EQ(fault.delayMilliseconds, c.delay) << c.text;
+        EXPECT_EQ(fault.body, c.body) << c.text;
+        EXPECT_EQ(BackendFault::Parse(fault.ToString()).ToString(), fault.ToString()) << c.text;
     }
 }
 
 TEST(BackendFaultTest, RefusesMalformedSwitches) {
-    for (const char* spec : {"", "/ping", "/ping=", "=500", "/ping=99", "/ping=600", "/ping=5000",
+    for (const char* text : {"", "/ping", "/ping=", "=500", "/ping=99", "/ping=600", "/ping=5000",
                              "/ping=0500", "/ping=-500", "/ping=Silent", "/ping=slow:",
                              "/ping=slow:-1", "/ping=slow:x", "/ping=status", "/ping=body",
                              "/ping=explode"}) {
-        EXPECT_THROW(BackendFault::Parse(spec), platform::ArgumentException) << spec;
+        EXPECT_THROW(BackendFault::Parse(text), platform::ArgumentException) << text;
     }
 }
 
