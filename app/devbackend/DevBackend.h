@@ -1,0 +1,70 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/devbackend/BackendFault.h"
+
+namespace hub {
+
+struct DevBackendOptions {
+    std::filesystem::path contentFolder;
+    std::string host = "127.0.0.1";
+    // The address that "${BASE}" in the content stands for; "http://HOST:PORT" when empty.
+    std::string publicBase;
+    std::size_t catalogPageSize = 8;
+    std::size_t categoryPageSize = 6;
+    std::vector<BackendFault> faults;
+    // One line per request; nothing when absent.
+    std::function<void(const std::string&)> log;
+};
+
+// The backend API of the hub for development runs and tests, served from a content folder
+// (see DevBackendContent; "${BASE}" there becomes the public base address):
+//   GET /ping                            {"message":"pong"}
+//   GET /catalog?page=N                  one page of the home catalog; "data" empty past the end
+//   GET /catalog/categories              every category with all its games
+//   GET /catalog/category/ID?page=N      one page of a category's games; "data" empty past the end
+//   GET anything else                    a plain file of the content folder
+// Faults (see BackendFault) come from the options, from AddFault, and from "faults.json" in
+// the content folder ({"PATTERN": "KIND", ...}), read again at every request; the first
+// matching one applies. Every answer closes its connection.
+class DevBackend {
+public:
+    explicit DevBackend(DevBackendOptions options);
+    ~DevBackend();
+    DevBackend(const DevBackend&) = delete;
+    DevBackend& operator=(const DevBackend&) = delete;
+
+    // Listens on the host and `port` (0 picks a free one), reads the content and serves on a
+    // thread of its own; gives the port. IOException when the port cannot be had,
+    // FormatException for malformed content.
+    int Start(int port = 0);
+    // Releases every held request, stops listening and waits for the server thread.
+    void Stop();
+
+    int Port() const;
+    // "http://HOST:PORT"
+    std::string Address() const;
+
+    void AddFault(BackendFault fault);
+    void ClearFaults();
+
+    // The targets (path and query, as sent) of the latest requests, oldest first.
+    std::vector<std::string> Requests() const;
+    // Whether a request for `target` has come, waiting up to `timeout` for it.
+    bool WaitForRequest(std::string_view target, std::chrono::milliseconds timeout) const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace hub
