@@ -7,30 +7,10 @@
 
 #include "platform/core/EnumNames.h"
 #include "platform/core/Event.h"
+#include "platform/engine/ScreenOrientation.h"
 #include "platform/scene/Math.h"
 
 namespace platform {
-
-enum class ScreenOrientation : std::uint8_t {
-    Unknown = 0,
-    Portrait = 1,
-    PortraitUpsideDown = 2,
-    LandscapeLeft = 3,
-    LandscapeRight = 4,
-    AutoRotation = 5,
-};
-
-template <>
-struct EnumNames<ScreenOrientation> {
-    static constexpr std::array<std::pair<ScreenOrientation, std::string_view>, 6> entries{{
-        {ScreenOrientation::Unknown, "Unknown"},
-        {ScreenOrientation::Portrait, "Portrait"},
-        {ScreenOrientation::PortraitUpsideDown, "PortraitUpsideDown"},
-        {ScreenOrientation::LandscapeLeft, "LandscapeLeft"},
-        {ScreenOrientation::LandscapeRight, "LandscapeRight"},
-        {ScreenOrientation::AutoRotation, "AutoRotation"},
-    }};
-};
 
 // The simulated device screen, in pixels with the origin at the bottom left.
 // Every value is settable. Asking for an orientation turns the screen at once,
