@@ -1,9 +1,6 @@
 #include "framework/fsm/LiteStateMachine.h"
 
-#include <fmt/format.h>
-
-#include "framework/fsm/BaseState.h"
-#include "framework/log/Log.h"
+#include "framework/fsm/ActiveStateLog.h"
 
 namespace framework {
 
@@ -42,10 +39,7 @@ void LiteStateMachine::SwitchState(IState* state) {
 }
 
 void LiteStateMachine::TryLogDebug(IState* state) {
-    if (!_enableLogger) return;
-    const int counter = ++BaseState::stateCounter;
-    const std::string name = state == nullptr ? "Null_Or_Empty" : platform::TypeNameOf(*state);
-    Log::Info(fmt::format("[{0}] Active state: {1}", counter, name));
+    if (_enableLogger) LogActiveState(state);
 }
 
 }  // namespace framework

@@ -45,9 +45,11 @@ std::string StripQualifiers(const std::string& name) {
 
 }  // namespace
 
-std::string ShortTypeName(const std::type_info& info) {
+std::string FullTypeName(const std::type_info& info) {
     // A type of an unnamed namespace is known by its own name, like any other.
-    return StripQualifiers(ReplaceAll(Demangle(info.name()), "(anonymous namespace)::", ""));
+    return ReplaceAll(Demangle(info.name()), "(anonymous namespace)::", "");
 }
+
+std::string ShortTypeName(const std::type_info& info) { return StripQualifiers(FullTypeName(info)); }
 
 }  // namespace platform

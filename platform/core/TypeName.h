@@ -9,6 +9,10 @@ namespace platform {
 // demangled, without namespaces ("hub::BootState" -> "BootState").
 std::string ShortTypeName(const std::type_info& info);
 
+// The demangled name with its namespaces ("hub::BootState"), for texts that name
+// a class in full. The unnamed namespace is left out, as in the short name.
+std::string FullTypeName(const std::type_info& info);
+
 template <typename T>
 std::string TypeName() {
     return ShortTypeName(typeid(T));
@@ -18,6 +22,11 @@ std::string TypeName() {
 template <typename T>
 std::string TypeNameOf(const T& object) {
     return ShortTypeName(typeid(object));
+}
+
+template <typename T>
+std::string FullTypeNameOf(const T& object) {
+    return FullTypeName(typeid(object));
 }
 
 }  // namespace platform

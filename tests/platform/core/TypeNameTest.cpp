@@ -30,3 +30,10 @@ TEST(TypeNameTest, NamesTheRuntimeClassOfAnObject) {
     const some::deep::BootState& asBase = menu;
     EXPECT_EQ(platform::TypeNameOf(asBase), "MenuState");
 }
+
+TEST(TypeNameTest, TheFullNameKeepsNamespacesButNotTheUnnamedOne) {
+    some::deep::MenuState menu;
+    const some::deep::BootState& asBase = menu;
+    EXPECT_EQ(platform::FullTypeNameOf(asBase), "some::deep::MenuState");
+    EXPECT_EQ(platform::FullTypeName(typeid(some::deep::Box<Hidden>)), "some::deep::Box<Hidden>");
+}

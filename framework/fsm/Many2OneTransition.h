@@ -1,0 +1,53 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "framework/fsm/DeadTransition.h"
+#include "framework/fsm/IEndState.h"
+
+namespace framework {
+
+// Leaves whichever of several source states is active and starts the target
+// with that source's result. Every source is asked and disposed on the way.
+template <typename TDataTransfer>
+class Many2OneTransition : public DeadTransition<TDataTransfer> {
+public:
+    using Sources = std::vector<std::shared_ptr<IEndState<TDataTransfer>>>;
+
+    Many2OneTransition(IStateMachine& machine, Sources sourceStates,
+                       std::shared_ptr<IActivatedState<TDataTransfer>> targetState)
+        : DeadTransition<TDataTransfer>(machine, std::move(targetState)),
+          _sourceStates(std::move(sourceStates)) {}
+
+    bool IsDecidedTransient() const final {
+        return std::any_of(_sourceStates.begin(), _sourceStates.end(),
+                           [this](const auto& source) { return this->IsActive(source.get()); });
+    }
+
+    void Transit() final {
+        this->ThrowIfTargetIsActive();
+        const IState* completed = this->stateMachine->ActiveState();
+        this->OnTransit();
+        // The target continues from the source that actually completed, wherever
+        // it stands in the list.
+        TDataTransfer result{};
+        bool taken = false;
+        for (const auto& source : _sourceStates) {
+            TDataTransfer sourceResult = source->ReturnStateProcessedResult();
+            source->Dispose();
+            if (!taken && static_cast<const IState*>(source.get()) == completed) {
+                result = std::move(sourceResult);
+                taken = true;
+            }
+        }
+        this->StartTarget(std::move(result));
+    }
+
+protected:
+    Sources _sourceStates;
+};
+
+}  // namespace framework
