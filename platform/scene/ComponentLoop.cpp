@@ -32,7 +32,8 @@ void LogHookFailure(const Component& component, const std::string& kind, const c
 void ComponentLoop::Install() {
     auto& loop = Engine::Instance().Loop();
     if (!loop.HasStep(FramePhase::Update, UpdateStepName))
-        loop.AppendStep(FramePhase::Update, {std::string(UpdateStepName), &ComponentLoop::RunUpdate});
+        loop.AppendStep(FramePhase::Update,
+                        {std::string(UpdateStepName), &ComponentLoop::RunUpdate});
     if (!loop.HasStep(FramePhase::PreLateUpdate, LateUpdateStepName))
         loop.AppendStep(FramePhase::PreLateUpdate,
                         {std::string(LateUpdateStepName), &ComponentLoop::RunLateUpdate});
