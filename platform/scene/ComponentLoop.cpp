@@ -54,6 +54,7 @@ void ComponentLoop::Register(Component& component) {
 }
 
 void ComponentLoop::Unregister(Component& component) {
+    if (!component.frameHooks_) return;
     auto& registry = Registry();
     const auto it = std::find_if(registry.begin(), registry.end(),
                                  [&](const Entry& e) { return e.key == &component; });
