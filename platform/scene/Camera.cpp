@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/scene/Screen.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Screen.h"
 
 namespace platform {
 
@@ -15,13 +15,15 @@ float Camera::Aspect() const {
 Camera* Camera::Main() {
     Camera* best = nullptr;
     for (Camera* camera : SceneObject::FindObjectsOfType<Camera>())
-        if (camera->IsActiveAndEnabled() && (!best || camera->Depth() < best->Depth())) best = camera;
+        if (camera->IsActiveAndEnabled() && (!best || camera->Depth() < best->Depth()))
+            best = camera;
     return best;
 }
 
 std::string Camera::Describe() const {
     if (orthographic_)
-        return fmt::format("Camera orthographic size={:g} aspect={:g}", orthographicSize_, Aspect());
+        return fmt::format("Camera orthographic size={:g} aspect={:g}", orthographicSize_,
+                           Aspect());
     return fmt::format("Camera perspective fov={:g} aspect={:g}", fieldOfView_, Aspect());
 }
 

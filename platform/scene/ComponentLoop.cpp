@@ -32,7 +32,8 @@ void LogHookFailure(const Component& component, const std::string& kind, const c
 void ComponentLoop::Install() {
     auto& loop = Engine::Instance().Loop();
     if (!loop.HasStep(FramePhase::Update, UpdateStepName))
-        loop.AppendStep(FramePhase::Update, {std::string(UpdateStepName), &ComponentLoop::RunUpdate});
+        loop.AppendStep(FramePhase::Update,
+                        {std::string(UpdateStepName), &ComponentLoop::RunUpdate});
     if (!loop.HasStep(FramePhase::PreLateUpdate, LateUpdateStepName))
         loop.AppendStep(FramePhase::PreLateUpdate,
                         {std::string(LateUpdateStepName), &ComponentLoop::RunLateUpdate});
@@ -53,6 +54,7 @@ void ComponentLoop::Register(Component& component) {
 }
 
 void ComponentLoop::Unregister(Component& component) {
+    if (!component.frameHooks_) return;
     auto& registry = Registry();
     const auto it = std::find_if(registry.begin(), registry.end(),
                                  [&](const Entry& e) { return e.key == &component; });

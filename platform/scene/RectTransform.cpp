@@ -26,7 +26,8 @@ void RectTransform::NotifyDimensionsChanged(bool sizeChanged) {
     if (!sizeChanged) return;
     for (SceneObject* child : object.Children()) {
         RectTransform* rect = child->GetRectTransform();
-        if (rect && (rect->anchorMin_.x != rect->anchorMax_.x || rect->anchorMin_.y != rect->anchorMax_.y))
+        if (rect &&
+            (rect->anchorMin_.x != rect->anchorMax_.x || rect->anchorMin_.y != rect->anchorMax_.y))
             rect->NotifyDimensionsChanged(true);
     }
 }
@@ -89,8 +90,7 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 platform::Rect RectTransform::Rect() const {
-    const Vector2 size =
-        Vector2::Scale(ParentRect().Size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    const Vector2 size = Vector2::Scale(ParentRect().Size(), anchorMax_ - anchorMin_) + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
@@ -120,7 +120,8 @@ platform::Rect RectTransform::WorldRect() const {
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const int i = static_cast<int>(axis);
-    Mutate([&] { sizeDelta_[i] = size - ParentRect().Size()[i] * (anchorMax_[i] - anchorMin_[i]); });
+    Mutate(
+        [&] { sizeDelta_[i] = size - ParentRect().Size()[i] * (anchorMax_[i] - anchorMin_[i]); });
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {

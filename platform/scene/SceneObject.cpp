@@ -137,9 +137,9 @@ std::string SceneObject::ToString() const { return name_ + " (SceneObject)"; }
 
 void SceneObject::ThrowIfDestroyed(std::string_view operation) const {
     if (!alive_)
-        throw InvalidOperationException(fmt::format(
-            "The object {} has been destroyed but you are still trying to use it ({}).",
-            ToString(), operation));
+        throw InvalidOperationException(
+            fmt::format("The object {} has been destroyed but you are still trying to use it ({}).",
+                        ToString(), operation));
 }
 
 void SceneObject::AttachComponent(const std::shared_ptr<Component>& component) {
@@ -155,8 +155,7 @@ void SceneObject::RefreshComponent(Component& c) {
         c.awoken_ = true;
         ComponentLoop::Invoke(c, &Component::Awake);
     }
-    const bool wanted =
-        c.enabled_ && object.activeInHierarchy_ && !c.destroying_ && !c.destroyed_;
+    const bool wanted = c.enabled_ && object.activeInHierarchy_ && !c.destroying_ && !c.destroyed_;
     if (wanted && !c.enabledState_) {
         c.enabledState_ = true;
         ComponentLoop::Register(c);

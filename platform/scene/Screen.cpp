@@ -42,7 +42,8 @@ int Screen::Width() { return S().width; }
 int Screen::Height() { return S().height; }
 
 void Screen::SetResolution(int width, int height) {
-    if (width <= 0) throw ArgumentOutOfRangeException("width", "The screen width must be positive.");
+    if (width <= 0)
+        throw ArgumentOutOfRangeException("width", "The screen width must be positive.");
     if (height <= 0)
         throw ArgumentOutOfRangeException("height", "The screen height must be positive.");
     auto& s = S();

@@ -92,7 +92,9 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Object().SiblingList() ? Object().SiblingList()->size() : 0)); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(Object().SiblingList() ? Object().SiblingList()->size() : 0));
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const SceneObject* current = &Object();

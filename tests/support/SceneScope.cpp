@@ -3,6 +3,7 @@
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
+#include "platform/ui/LayoutRebuilder.h"
 
 namespace testsupport {
 
@@ -14,6 +15,7 @@ void SceneScope::Clear() {
     platform::SceneManager::Reset();
     platform::Resources::Reset();
     platform::Screen::Reset();
+    platform::LayoutRebuilder::Reset();
 }
 
 }  // namespace testsupport

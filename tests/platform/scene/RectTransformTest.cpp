@@ -47,10 +47,13 @@ TEST_F(RectTransformTest, RectAndWorldCornersFollowAnchorsPivotsAndParents) {
         Rect world;  // min corner and size, in screen pixels
     };
     const std::vector<Case> cases = {
-        {"defaults: centred 100 x 100", {1080, 1920},
+        {"defaults: centred 100 x 100",
+         {1080, 1920},
          [](RectTransform& root) -> RectTransform& { return Child(root); },
-         {-50, -50, 100, 100}, {490, 910, 100, 100}},
-        {"stretched over the parent", {1080, 1920},
+         {-50, -50, 100, 100},
+         {490, 910, 100, 100}},
+        {"stretched over the parent",
+         {1080, 1920},
          [](RectTransform& root) -> RectTransform& {
              auto& r = Child(root);
              r.SetAnchorMin({0, 0});
@@ -58,8 +61,10 @@ TEST_F(RectTransformTest, RectAndWorldCornersFollowAnchorsPivotsAndParents) {
              r.SetSizeDelta({0, 0});
              return r;
          },
-         {-540, -960, 1080, 1920}, {0, 0, 1080, 1920}},
-        {"stretched with offsets", {1080, 1920},
+         {-540, -960, 1080, 1920},
+         {0, 0, 1080, 1920}},
+        {"stretched with offsets",
+         {1080, 1920},
          [](RectTransform& root) -> RectTransform& {
              auto& r = Child(root);
              r.SetAnchorMin({0, 0});
@@ -68,8 +73,10 @@ TEST_F(RectTransformTest, RectAndWorldCornersFollowAnchorsPivotsAndParents) {
              r.SetOffsetMax({-30, -40});
              return r;
          },
-         {-520, -930, 1040, 1860}, {10, 20, 1040, 1860}},
-        {"bottom-left corner, pivot at its corner", {1080, 1920},
+         {-520, -930, 1040, 1860},
+         {10, 20, 1040, 1860}},
+        {"bottom-left corner, pivot at its corner",
+         {1080, 1920},
          [](RectTransform& root) -> RectTransform& {
              auto& r = Child(root);
              r.SetAnchorMin({0, 0});
@@ -79,8 +86,10 @@ TEST_F(RectTransformTest, RectAndWorldCornersFollowAnchorsPivotsAndParents) {
              r.SetSizeDelta({200, 100});
              return r;
          },
-         {0, 0, 200, 100}, {15, 25, 200, 100}},
-        {"top-right corner, pivot at its corner", {1080, 1920},
+         {0, 0, 200, 100},
+         {15, 25, 200, 100}},
+        {"top-right corner, pivot at its corner",
+         {1080, 1920},
          [](RectTransform& root) -> RectTransform& {
              auto& r = Child(root);
              r.SetAnchorMin({1, 1});
@@ -90,8 +99,10 @@ TEST_F(RectTransformTest, RectAndWorldCornersFollowAnchorsPivotsAndParents) {
              r.SetSizeDelta({300, 50});
              return r;
          },
-         {-300, -50, 300, 50}, {770, 1860, 300, 50}},
-        {"top bar stretched sideways", {1080, 1920},
+         {-300, -50, 300, 50},
+         {770, 1860, 300, 50}},
+        {"top bar stretched sideways",
+         {1080, 1920},
          [](RectTransform& root) -> RectTransform& {
              auto& r = Child(root);
              r.SetAnchorMin({0, 1});
@@ -100,8 +111,10 @@ TEST_F(RectTransformTest, RectAndWorldCornersFollowAnchorsPivotsAndParents) {
              r.SetSizeDelta({0, 200});
              return r;
          },
-         {-540, -200, 1080, 200}, {0, 1720, 1080, 200}},
-        {"middle half with pivot on the left edge", {1080, 1920},
+         {-540, -200, 1080, 200},
+         {0, 1720, 1080, 200}},
+        {"middle half with pivot on the left edge",
+         {1080, 1920},
          [](RectTransform& root) -> RectTransform& {
              auto& r = Child(root);
              r.SetAnchorMin({0.25f, 0.25f});
@@ -110,8 +123,10 @@ TEST_F(RectTransformTest, RectAndWorldCornersFollowAnchorsPivotsAndParents) {
              r.SetSizeDelta({0, 0});
              return r;
          },
-         {0, -480, 540, 960}, {270, 480, 540, 960}},
-        {"nested under an inset parent", {1080, 1920},
+         {0, -480, 540, 960},
+         {270, 480, 540, 960}},
+        {"nested under an inset parent",
+         {1080, 1920},
          [](RectTransform& root) -> RectTransform& {
              auto& parent = Child(root, "Parent");
              parent.SetAnchorMin({0, 0});
@@ -124,8 +139,10 @@ TEST_F(RectTransformTest, RectAndWorldCornersFollowAnchorsPivotsAndParents) {
              r.SetSizeDelta({0, 0});
              return r;
          },
-         {-260, -465, 520, 930}, {530, 20, 520, 930}},
-        {"under a parent scaled by half", {1080, 1920},
+         {-260, -465, 520, 930},
+         {530, 20, 520, 930}},
+        {"under a parent scaled by half",
+         {1080, 1920},
          [](RectTransform& root) -> RectTransform& {
              auto& parent = Child(root, "Parent");
              parent.SetSizeDelta({400, 400});
@@ -136,8 +153,10 @@ TEST_F(RectTransformTest, RectAndWorldCornersFollowAnchorsPivotsAndParents) {
              r.SetSizeDelta({0, 0});
              return r;
          },
-         {-200, -200, 400, 400}, {440, 860, 200, 200}},
-        {"fitted to a safe area (0, 80, 1080, 2200)", {1080, 2400},
+         {-200, -200, 400, 400},
+         {440, 860, 200, 200}},
+        {"fitted to a safe area (0, 80, 1080, 2200)",
+         {1080, 2400},
          [](RectTransform& root) -> RectTransform& {
              auto& r = Child(root);
              r.SetAnchorMin({0.0f / 1080, 80.0f / 2400});
@@ -145,7 +164,8 @@ TEST_F(RectTransformTest, RectAndWorldCornersFollowAnchorsPivotsAndParents) {
              r.SetSizeDelta({0, 0});
              return r;
          },
-         {-540, -1100, 1080, 2200}, {0, 80, 1080, 2200}},
+         {-540, -1100, 1080, 2200},
+         {0, 80, 1080, 2200}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,7 +173,8 @@ TEST_F(RectTransformTest, RectAndWorldCornersFollowAnchorsPivotsAndParents) {
         RectTransform& r = c.build(root);
         ExpectRect(r.Rect(), c.local);
         const auto corners = r.GetWorldCorners();
-        ExpectRect(Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y), c.world);
+        ExpectRect(Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y),
+                   c.world);
         EXPECT_NEAR(corners[1].x, c.world.x, 1e-3);
         EXPECT_NEAR(corners[1].y, c.world.YMax(), 1e-3);
         EXPECT_NEAR(corners[3].x, c.world.XMax(), 1e-3);

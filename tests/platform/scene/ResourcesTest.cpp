@@ -99,14 +99,14 @@ TEST_F(ResourcesTest, LoadedTemplatesStayAsleepAndCloneWithTheirPlacement) {
 TEST_F(ResourcesTest, OnlyTemplateBuiltObjectsCanBeCloned) {
     auto& plain = SceneObject::Create("Plain");
     EXPECT_THROW(SceneObject::Instantiate(plain), NotSupportedException);
-    SceneObject& adHoc = Resources::MakeTemplate([](Transform* parent) -> SceneObject& {
-        return SceneObject::Create("Item", parent);
-    });
+    SceneObject& adHoc = Resources::MakeTemplate(
+        [](Transform* parent) -> SceneObject& { return SceneObject::Create("Item", parent); });
     EXPECT_EQ(SceneObject::Instantiate(adHoc).Name(), "Item(Clone)");
 }
 
 TEST_F(ResourcesTest, BuildersMustBuildUnderTheGivenParent) {
-    Resources::Register("Bad", [](Transform*) -> SceneObject& { return SceneObject::Create("Loose"); });
+    Resources::Register("Bad",
+                        [](Transform*) -> SceneObject& { return SceneObject::Create("Loose"); });
     EXPECT_THROW(Resources::Instantiate("Bad"), InvalidOperationException);
     Resources::Unregister("Bad");
 }

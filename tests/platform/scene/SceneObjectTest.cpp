@@ -157,9 +157,9 @@ TEST_F(SceneObjectTest, DestroyingItsOwnObjectLetsTheHandlerFinish) {
     log.clear();
 
     scope.Step();
-    EXPECT_EQ(log, (Log{"child.Start", "child.Update", "Window still alive",
-                        "Window (SelfDestroying)", "child.LateUpdate", "child.OnDisable",
-                        "child.OnDestroy"}));
+    EXPECT_EQ(log,
+              (Log{"child.Start", "child.Update", "Window still alive", "Window (SelfDestroying)",
+                   "child.LateUpdate", "child.OnDisable", "child.OnDestroy"}));
     EXPECT_FALSE(handle);
     EXPECT_FALSE(component);
     EXPECT_TRUE(SceneManager::ActiveScene().GetRootObjects().empty());
@@ -333,9 +333,11 @@ TEST_F(SceneObjectTest, StepsAreReinstalledAfterTheEngineLoopIsReset) {
     auto& object = SceneObject::Create();
     object.AddComponent<Recorder>(log, "");
     Engine::Instance().Reset();
-    EXPECT_FALSE(Engine::Instance().Loop().HasStep(FramePhase::Update, ComponentLoop::UpdateStepName));
+    EXPECT_FALSE(
+        Engine::Instance().Loop().HasStep(FramePhase::Update, ComponentLoop::UpdateStepName));
     SceneObject::Create("Later");
-    EXPECT_TRUE(Engine::Instance().Loop().HasStep(FramePhase::Update, ComponentLoop::UpdateStepName));
+    EXPECT_TRUE(
+        Engine::Instance().Loop().HasStep(FramePhase::Update, ComponentLoop::UpdateStepName));
     EXPECT_TRUE(Engine::Instance().Loop().HasStep(FramePhase::PreLateUpdate,
                                                   ComponentLoop::LateUpdateStepName));
     log.clear();
@@ -357,7 +359,8 @@ TEST_F(SceneObjectTest, AddingARectTransformReplacesThePlainOneKeepingThePlaceme
 
 TEST_F(SceneObjectTest, FindLooksAtActiveObjectsOfTheLoadedScenes) {
     auto& root = SceneObject::Create("Root");
-    auto& deep = SceneObject::Create("Deep", &SceneObject::Create("Mid", &root.GetTransform()).GetTransform());
+    auto& deep = SceneObject::Create(
+        "Deep", &SceneObject::Create("Mid", &root.GetTransform()).GetTransform());
     deep.AddComponent<Other>();
     EXPECT_EQ(SceneObject::Find("Deep"), &deep);
     EXPECT_EQ(root.GetTransform().Find("Mid/Deep"), &deep.GetTransform());

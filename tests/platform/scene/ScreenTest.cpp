@@ -19,7 +19,8 @@ protected:
 
 TEST_F(ScreenTest, TurningToTheOtherFamilySwapsTheSize) {
     std::vector<ScreenOrientation> seen;
-    const auto id = Screen::OrientationChanged().Add([&](ScreenOrientation o) { seen.push_back(o); });
+    const auto id =
+        Screen::OrientationChanged().Add([&](ScreenOrientation o) { seen.push_back(o); });
     Screen::SetSafeArea({0, 80, 1080, 1760});
 
     Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
@@ -71,7 +72,8 @@ TEST_F(ScreenTest, OrientationNamesAndNumbers) {
     EXPECT_EQ(static_cast<int>(ScreenOrientation::Portrait), 1);
     EXPECT_EQ(static_cast<int>(ScreenOrientation::AutoRotation), 5);
     EXPECT_EQ(ToString(ScreenOrientation::LandscapeRight), "LandscapeRight");
-    EXPECT_EQ(Parse<ScreenOrientation>("PortraitUpsideDown"), ScreenOrientation::PortraitUpsideDown);
+    EXPECT_EQ(Parse<ScreenOrientation>("PortraitUpsideDown"),
+              ScreenOrientation::PortraitUpsideDown);
 }
 
 TEST_F(ScreenTest, CameraAspectFollowsTheScreen) {

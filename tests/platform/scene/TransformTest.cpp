@@ -20,8 +20,9 @@ TEST(QuaternionTest, EulerRotatesAboutZThenXThenY) {
     EXPECT_EQ(Quaternion::Euler(0, 90, 0) * Vector3(0, 0, 1), Vector3(1, 0, 0));
     // z first, then x: (1,0,0) -> (0,1,0) -> (0,0,1).
     EXPECT_EQ(Quaternion::Euler(90, 0, 90) * Vector3(1, 0, 0), Vector3(0, 0, 1));
-    EXPECT_EQ(Quaternion::Euler(90, 0, 90),
-              Quaternion::Euler(0, 0, 0) * Quaternion::Euler(90, 0, 0) * Quaternion::Euler(0, 0, 90));
+    EXPECT_EQ(
+        Quaternion::Euler(90, 0, 90),
+        Quaternion::Euler(0, 0, 0) * Quaternion::Euler(90, 0, 0) * Quaternion::Euler(0, 0, 90));
     EXPECT_EQ(Quaternion::Identity() * Vector3(1, 2, 3), Vector3(1, 2, 3));
 }
 
@@ -40,7 +41,8 @@ TEST(QuaternionTest, InverseUndoesTheRotation) {
     const Quaternion q = Quaternion::Euler(30, 60, 90);
     EXPECT_EQ(Quaternion::Inverse(q) * (q * Vector3(1, 2, 3)), Vector3(1, 2, 3));
     EXPECT_EQ(q * Quaternion::Inverse(q), Quaternion::Identity());
-    EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), Quaternion::Euler(0, 0, 90)), 90.0f, 1e-3);
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), Quaternion::Euler(0, 0, 90)), 90.0f,
+                1e-3);
 }
 
 TEST_F(TransformTest, WorldPlacementComposesTheParents) {

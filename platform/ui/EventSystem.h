@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/RaycastResult.h"
+
+namespace platform {
+
+// Turns pointer input into UI events. A screen point is raycast through the
+// active graphics of the active root canvases that catch raycasts and that no
+// canvas group lets through; the top-most hit (higher sorting order, then the
+// later root canvas, then the later drawn graphic) receives the gesture:
+// pointer down goes to the nearest down handler at or above it, click to the
+// click handler when released over the same one, drags (once the pointer has
+// moved the drag threshold) to the nearest drag handler.
+class EventSystem : public Component {
+public:
+    static constexpr int DefaultPixelDragThreshold = 10;
+
+    // The first enabled event system, if any.
+    static EventSystem* Current();
+
+    int PixelDragThreshold() const { return pixelDragThreshold_; }
+    void SetPixelDragThreshold(int pixels) { pixelDragThreshold_ = pixels; }
+
+    // Every hit under the point, top-most first.
+    std::vector<RaycastResult> RaycastAll(Vector2 screenPosition) const;
+    bool IsPointerOverObject(Vector2 screenPosition) const;
+
+    void PointerDown(int pointerId, Vector2 position);
+    void PointerMove(int pointerId, Vector2 position);
+    void PointerUp(int pointerId, Vector2 position);
+    // The gesture of a pointer that is down; none otherwise.
+    const PointerEventData* PointerData(int pointerId) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    RaycastResult TopHit(Vector2 position) const;
+
+    int pixelDragThreshold_ = DefaultPixelDragThreshold;
+    std::map<int, PointerEventData> pointers_;
+};
+
+}  // namespace platform
