@@ -50,4 +50,8 @@ std::string ShortTypeName(const std::type_info& info) {
     return StripQualifiers(ReplaceAll(Demangle(info.name()), "(anonymous namespace)::", ""));
 }
 
+std::string FullTypeName(const std::type_info& info) {
+    return ReplaceAll(ReplaceAll(Demangle(info.name()), "(anonymous namespace)::", ""), "::", ".");
+}
+
 }  // namespace platform

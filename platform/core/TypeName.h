@@ -14,6 +14,15 @@ std::string TypeName() {
     return ShortTypeName(typeid(T));
 }
 
+// The namespace-qualified name in the dotted form of the runtime the system was
+// written for ("shop::Item" -> "shop.Item"); unnamed namespaces are left out.
+std::string FullTypeName(const std::type_info& info);
+
+template <typename T>
+std::string FullTypeName() {
+    return FullTypeName(typeid(T));
+}
+
 // The runtime (most derived) class of a polymorphic object.
 template <typename T>
 std::string TypeNameOf(const T& object) {

@@ -30,3 +30,9 @@ TEST(TypeNameTest, NamesTheRuntimeClassOfAnObject) {
     const some::deep::BootState& asBase = menu;
     EXPECT_EQ(platform::TypeNameOf(asBase), "MenuState");
 }
+
+TEST(TypeNameTest, FullNamesUseDotsAndLeaveOutTheUnnamedNamespace) {
+    EXPECT_EQ(platform::FullTypeName<some::deep::BootState>(), "some.deep.BootState");
+    EXPECT_EQ(platform::FullTypeName<Hidden>(), "Hidden");
+    EXPECT_EQ(platform::FullTypeName<some::deep::Box<Hidden>>(), "some.deep.Box<Hidden>");
+}
