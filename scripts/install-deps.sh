@@ -10,7 +10,7 @@ PACKAGES=(
   libzip-dev zip unzip brotli
   libcurl4-openssl-dev ca-certificates libcpp-httplib-dev
   libpugixml-dev libstb-dev
-  libwebkit2gtk-4.1-dev xvfb xauth
+  libwebkit2gtk-4.1-dev xvfb xauth libgl1-mesa-dri fonts-dejavu-core
   nodejs
 )
 
