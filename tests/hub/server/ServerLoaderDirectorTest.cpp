@@ -29,7 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::vector<std::uint8_t> Pixels = {10, 20, 30, 255, 40, 50, 60, 128};
-const std::string Archive("PK\x03\x04 game archive \x00\xFF", 22);
+constexpr char ArchiveBytes[] = "PK\x03\x04 game archive \x00\xFF";
+const std::string Archive(ArchiveBytes, sizeof(ArchiveBytes) - 1);
 constexpr std::size_t SlowLength = 1000;
 constexpr std::size_t SlowFirstPart = 400;
 
