@@ -3,7 +3,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <cstdint>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -28,27 +30,31 @@ private:
     bool open_ = false;
 };
 
+enum class Transport : std::uint8_t { Http, SelfSignedTls };
+
 // A cpp-httplib server on 127.0.0.1 at a free port. Add routes through Routes()
 // before Start. Every connection serves one request, so nothing lingers at stop.
+// Over SelfSignedTls it presents a certificate no authority signed.
 class LocalHttpServer {
 public:
-    LocalHttpServer();
+    explicit LocalHttpServer(Transport transport = Transport::Http);
     // Opens every gate, then stops the server.
     ~LocalHttpServer();
     LocalHttpServer(const LocalHttpServer&) = delete;
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
-    httplib::Server& Routes() { return server_; }
+    httplib::Server& Routes() { return *server_; }
     // A gate that lives as long as the server.
     Gate& NewGate();
     void Start();
 
     int Port() const { return port_; }
-    // "http://127.0.0.1:<port>" followed by `path`.
+    // "http://127.0.0.1:<port>" (or "https://...") followed by `path`.
     std::string Url(std::string_view path) const;
 
 private:
-    httplib::Server server_;
+    std::unique_ptr<httplib::Server> server_;
+    std::string scheme_;
     int port_ = 0;
     std::list<Gate> gates_;
     std::thread thread_;
