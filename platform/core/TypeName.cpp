@@ -45,6 +45,10 @@ std::string StripQualifiers(const std::string& name) {
 
 }  // namespace
 
+std::string FullTypeName(const std::type_info& info) {
+    return ReplaceAll(Demangle(info.name()), "(anonymous namespace)::", "");
+}
+
 std::string ShortTypeName(const std::type_info& info) {
     // A type of an unnamed namespace is known by its own name, like any other.
     return StripQualifiers(ReplaceAll(Demangle(info.name()), "(anonymous namespace)::", ""));

@@ -9,6 +9,9 @@ namespace platform {
 // demangled, without namespaces ("hub::BootState" -> "BootState").
 std::string ShortTypeName(const std::type_info& info);
 
+// The demangled name with its namespaces ("hub::BootState"), as a full type name prints.
+std::string FullTypeName(const std::type_info& info);
+
 template <typename T>
 std::string TypeName() {
     return ShortTypeName(typeid(T));
