@@ -95,6 +95,11 @@ void TweenCore::Goto(double position) {
 void TweenCore::Complete() {
     ThrowIfNested("Complete");
     if (killed_ || EffectiveLoops() < 0) return;
+    // The setters of a destroyed target must not run.
+    if (!TargetsAlive()) {
+        Finish();
+        return;
+    }
     Goto(FullDuration());
 }
 

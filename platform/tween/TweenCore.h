@@ -99,7 +99,8 @@ public:
     void Advance(double seconds) { Goto(position_ + seconds); }
     // Renders the tween at `position`, firing what lies on the way.
     void Goto(double position);
-    // To the end, with the completion callbacks; nothing for endless loops.
+    // To the end, with the completion callbacks; nothing for endless loops. With
+    // a destroyed target the tween only ends.
     void Complete();
     void Kill(bool complete);
     // Ends the tween: kill callback, awaiters completed, callbacks dropped.

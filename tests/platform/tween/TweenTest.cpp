@@ -264,6 +264,18 @@ TEST_F(TweenTest, TweensOfADestroyedObjectStop) {
     EXPECT_EQ(Tweens::TotalActiveTweens(), 1);
 }
 
+TEST_F(TweenTest, CompletingATweenOfADestroyedObjectOnlyEndsIt) {
+    auto& object = SceneObject::Create("Window");
+    bool completed = false;
+    Tween tween = Tweens::LocalMoveX(object.GetTransform(), 100.0f, 1.0f).OnComplete([&] { completed = true; });
+    auto resumed = Watch(tween);
+    SceneObject::DestroyImmediate(object);
+    tween.Kill(true);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_TRUE(*resumed);
+    EXPECT_FALSE(completed);
+}
+
 TEST_F(TweenTest, ATweenLinkedToAComponentStopsWhenTheComponentGoes) {
     auto& object = SceneObject::Create("Holder");
     auto& marker = object.AddComponent<Component>();
