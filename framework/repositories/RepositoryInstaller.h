@@ -12,11 +12,14 @@
 #include "framework/preferences/SerializableSavableValue.h"
 #include "framework/preferences/StringSavableValue.h"
 #include "framework/repositories/FileRepositoryManager.h"
+#include "framework/repositories/StaticResourcesRepositoryManager.h"
 #include "framework/storage/ISaveFile.h"
 
 namespace framework {
 
-// Builds file repositories and, as a convenience, savable preference values.
+// Builds file and static resources repositories and, as a convenience,
+// savable preference values. Resources repositories of engine objects are
+// built directly (ResourcesRepositoryManager).
 class RepositoryInstaller {
 public:
     template <RepositoryEntity T>
@@ -24,6 +27,13 @@ public:
     static std::unique_ptr<IRepository<T>> File(std::string_view path,
                                                 std::shared_ptr<ISaveFile> fileSaver) {
         return std::make_unique<FileRepositoryManager<T>>(path, std::move(fileSaver));
+    }
+
+    template <RepositoryEntity T>
+        requires SaveEntity<T>
+    static std::unique_ptr<IRepository<T>> StaticResources(std::string_view path,
+                                                           std::shared_ptr<ISaveFile> fileSaver) {
+        return std::make_unique<StaticResourcesRepositoryManager<T>>(path, std::move(fileSaver));
     }
 
     static std::unique_ptr<BoolSavableValue> Bool(std::string_view key, bool defaultValue) {

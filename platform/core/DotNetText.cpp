@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/core/Exception.h"
+
 namespace platform {
 
 std::string HexUpper(std::uint64_t value, int digits) {
@@ -61,6 +63,97 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
         pos += to.size();
     }
     return text;
+}
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Characters, not bytes, as padding counts them.
+std::size_t CodePoints(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// The digits at `at`, moving past them; FormatException when there are none
+// or they make a number beyond what any format needs.
+std::size_t ReadNumber(std::string_view format, std::size_t& at) {
+    constexpr std::size_t limit = 1'000'000;
+    const std::size_t start = at;
+    std::size_t number = 0;
+    while (at < format.size() && IsDigit(format[at])) {
+        number = number * 10 + static_cast<std::size_t>(format[at] - '0');
+        if (number >= limit) throw FormatException();
+        ++at;
+    }
+    if (at == start) throw FormatException();
+    return number;
+}
+
+void SkipBlanks(std::string_view format, std::size_t& at) {
+    while (at < format.size() && format[at] == ' ') ++at;
+}
+
+}  // namespace
+
+std::string FormatComposite(std::string_view format, std::span<const std::string> args) {
+    std::string out;
+    out.reserve(format.size());
+    std::size_t at = 0;
+    while (at < format.size()) {
+        const char c = format[at];
+        if (c == '}') {
+            if (at + 1 < format.size() && format[at + 1] == '}') {
+                out += '}';
+                at += 2;
+                continue;
+            }
+            throw FormatException();
+        }
+        if (c != '{') {
+            out += c;
+            ++at;
+            continue;
+        }
+        if (at + 1 < format.size() && format[at + 1] == '{') {
+            out += '{';
+            at += 2;
+            continue;
+        }
+        ++at;
+        const std::size_t index = ReadNumber(format, at);
+        SkipBlanks(format, at);
+        std::size_t width = 0;
+        bool left = false;
+        if (at < format.size() && format[at] == ',') {
+            ++at;
+            SkipBlanks(format, at);
+            if (at < format.size() && format[at] == '-') {
+                left = true;
+                ++at;
+            }
+            width = ReadNumber(format, at);
+            SkipBlanks(format, at);
+        }
+        if (at < format.size() && format[at] == ':') {
+            while (at < format.size() && format[at] != '}') {
+                if (format[at] == '{') throw FormatException();
+                ++at;
+            }
+        }
+        if (at >= format.size() || format[at] != '}') throw FormatException();
+        ++at;
+        if (index >= args.size())
+            throw FormatException(
+                "Index (zero based) must be greater than or equal to zero and less than the size "
+                "of the argument list.");
+        const std::string& arg = args[index];
+        const std::size_t length = CodePoints(arg);
+        const std::string padding(width > length ? width - length : 0, ' ');
+        out += left ? arg + padding : padding + arg;
+    }
+    return out;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,5 +28,11 @@ bool IsNullOrWhiteSpace(std::string_view text);
 bool StartsWith(std::string_view text, std::string_view prefix);
 bool EndsWith(std::string_view text, std::string_view suffix);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+
+// Composite formatting over text arguments: "{0}", "{1}", ... take the
+// arguments in order, "{0,5}" / "{0,-5}" pad to the right or left, a format
+// after ":" is ignored (texts have none), "{{" and "}}" stand for braces.
+// FormatException for a malformed format or an index without an argument.
+std::string FormatComposite(std::string_view format, std::span<const std::string> args);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <system_error>
 
 namespace platform {
@@ -16,6 +17,7 @@ struct State {
     int targetFrameRate = -1;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::filesystem::path streamingAssetsPath;
+    std::optional<platform::SystemLanguage> systemLanguage;
 };
 
 std::mutex& Mutex() {
@@ -39,6 +41,13 @@ std::filesystem::path UserDataFolder() {
     if (const auto xdg = EnvPath("XDG_DATA_HOME"); xdg.is_absolute()) return xdg;
     if (const auto home = EnvPath("HOME"); !home.empty()) return home / ".local" / "share";
     return std::filesystem::temp_directory_path();
+}
+
+// The locale whose messages the user reads, by the POSIX precedence.
+std::string_view MessagesLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value != nullptr && *value != '\0') return value;
+    return {};
 }
 
 std::filesystem::path ExecutableFolder() {
@@ -132,6 +141,19 @@ std::filesystem::path Application::StreamingAssetsPath() {
 void Application::SetStreamingAssetsPath(std::filesystem::path path) {
     std::lock_guard lock(Mutex());
     Current().streamingAssetsPath = std::move(path);
+}
+
+platform::SystemLanguage Application::SystemLanguage() {
+    {
+        std::lock_guard lock(Mutex());
+        if (Current().systemLanguage) return *Current().systemLanguage;
+    }
+    return SystemLanguageOfLocale(MessagesLocale());
+}
+
+void Application::SetSystemLanguage(platform::SystemLanguage language) {
+    std::lock_guard lock(Mutex());
+    Current().systemLanguage = language;
 }
 
 void Application::Reset() {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/core/EnumNames.h"
+#include "platform/engine/SystemLanguage.h"
 
 namespace platform {
 
@@ -57,6 +58,11 @@ public:
 
     static NetworkReachability InternetReachability();
     static void SetInternetReachability(NetworkReachability reachability);
+
+    // The device's language. Default: that of the locale the environment names
+    // (LC_ALL, else LC_MESSAGES, else LANG); a language set here wins.
+    static platform::SystemLanguage SystemLanguage();
+    static void SetSystemLanguage(platform::SystemLanguage language);
 
     // Files shipped with the app. Default: "assets/streaming" beside the
     // executable, unless the environment variable HUB_STREAMING_ASSETS names

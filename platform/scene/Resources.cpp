@@ -1,5 +1,6 @@
 #include "platform/scene/Resources.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <fstream>
@@ -44,6 +45,22 @@ std::shared_ptr<const TemplateBuilder> FindBuilder(std::string_view key) {
     const auto& builders = S().builders;
     const auto it = builders.find(key);
     return it == builders.end() ? nullptr : it->second;
+}
+
+// A path relative to the resources folder that stays inside it.
+std::optional<fs::path> Relative(std::string_view path) {
+    const fs::path relative{std::string(path)};
+    if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory())
+        return std::nullopt;
+    for (const auto& part : relative)
+        if (part == "..") return std::nullopt;
+    return relative;
+}
+
+// "Items", "Items/" and "Items//" all give "Items/"; the empty folder gives "".
+std::string FolderPrefix(std::string_view folder) {
+    while (!folder.empty() && folder.back() == '/') folder.remove_suffix(1);
+    return folder.empty() ? std::string() : std::string(folder) + "/";
 }
 
 void DropLoaded(std::string_view key) {
@@ -132,6 +149,15 @@ std::shared_ptr<void> Resources::LoadAssetErased(std::string_view key, std::type
     return it->second.value;
 }
 
+std::vector<std::shared_ptr<void>> Resources::LoadAllAssetsErased(std::string_view folder,
+                                                                  std::type_index type) {
+    const auto prefix = FolderPrefix(folder);
+    std::vector<std::shared_ptr<void>> found;
+    for (const auto& [key, asset] : S().assets)
+        if (asset.type == type && key.starts_with(prefix)) found.push_back(asset.value);
+    return found;
+}
+
 bool Resources::UnregisterAsset(std::string_view key) {
     auto& assets = S().assets;
     const auto it = assets.find(key);
@@ -159,12 +185,9 @@ void Resources::SetFolder(fs::path folder) { S().folder = std::move(folder); }
 
 std::optional<fs::path> Resources::Resolve(std::string_view path) {
     if (path.empty()) return std::nullopt;
-    const fs::path relative{std::string(path)};
-    if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory())
-        return std::nullopt;
-    for (const auto& part : relative)
-        if (part == "..") return std::nullopt;
-    const fs::path base = Folder() / relative;
+    const auto relative = Relative(path);
+    if (!relative) return std::nullopt;
+    const fs::path base = Folder() / *relative;
     std::error_code ec;
     if (fs::is_regular_file(base, ec)) return base;
     for (std::string_view extension : Extensions) {
@@ -173,6 +196,21 @@ std::optional<fs::path> Resources::Resolve(std::string_view path) {
         if (fs::is_regular_file(candidate, ec)) return candidate;
     }
     return std::nullopt;
+}
+
+std::vector<std::string> Resources::ListFiles(std::string_view folder) {
+    const auto prefix = FolderPrefix(folder);
+    const auto relative = Relative(prefix);
+    if (!relative) return {};
+    const fs::path root = Folder() / *relative;
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) return {};
+    std::vector<std::string> files;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec))
+            files.push_back(prefix + it->path().lexically_relative(root).generic_string());
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view path) {

@@ -46,6 +46,15 @@ public:
     static std::shared_ptr<T> LoadAsset(std::string_view key) {
         return std::static_pointer_cast<T>(LoadAssetErased(key, std::type_index(typeid(T))));
     }
+    // Everything of type T registered under the folder or its subfolders (keys
+    // beginning with the folder and "/"; an empty folder stands for all), in key order.
+    template <typename T>
+    static std::vector<std::shared_ptr<T>> LoadAllAssets(std::string_view folder) {
+        std::vector<std::shared_ptr<T>> assets;
+        for (auto& asset : LoadAllAssetsErased(folder, std::type_index(typeid(T))))
+            assets.push_back(std::static_pointer_cast<T>(std::move(asset)));
+        return assets;
+    }
     static bool UnregisterAsset(std::string_view key);
 
     // The folder: set explicitly, else $HUB_RESOURCES, else "assets/resources"
@@ -57,6 +66,11 @@ public:
     static std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view path);
     // The file a path names, trying the usual extensions when it has none.
     static std::optional<std::filesystem::path> Resolve(std::string_view path);
+    // The paths (relative to the folder, "/" between parts, with extensions) of
+    // the files in a folder of the resources and its subfolders, in path order;
+    // the empty folder stands for all. Nothing when the folder is missing or
+    // its path leaves the resources folder.
+    static std::vector<std::string> ListFiles(std::string_view folder);
 
     // Templates unloaded, folder back to its default, registered assets dropped.
     // Template registrations stay (they are made once at load time).
@@ -66,6 +80,8 @@ private:
     static void RegisterAssetErased(std::string key, std::type_index type,
                                     std::shared_ptr<void> asset);
     static std::shared_ptr<void> LoadAssetErased(std::string_view key, std::type_index type);
+    static std::vector<std::shared_ptr<void>> LoadAllAssetsErased(std::string_view folder,
+                                                                  std::type_index type);
     static Transform& TemplateHolder();
 };
 

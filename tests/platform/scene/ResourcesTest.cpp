@@ -157,3 +157,59 @@ TEST_F(ResourcesTest, TheFolderComesFromTheEnvironmentByDefault) {
 }
 
 }  // namespace resourcestest
+
+namespace resourcestest {
+
+TEST_F(ResourcesTest, FoldersListTheirFilesWithSubfoldersInPathOrder) {
+    testsupport::TempDir dir;
+    namespace fs = std::filesystem;
+    fs::create_directories(dir.Path() / "Items" / "Old");
+    fs::create_directories(dir.Path() / "ItemsExtra");
+    fs::create_directories(dir.Path() / "Items" / "Empty");
+    std::ofstream(dir.Path() / "Items" / "b.json") << "b";
+    std::ofstream(dir.Path() / "Items" / "a.txt") << "a";
+    std::ofstream(dir.Path() / "Items" / "Old" / "c.json") << "c";
+    std::ofstream(dir.Path() / "ItemsExtra" / "d.json") << "d";
+    std::ofstream(dir.Path() / "root.txt") << "r";
+    Resources::SetFolder(dir.Path());
+
+    const std::vector<std::string> items{"Items/Old/c.json", "Items/a.txt", "Items/b.json"};
+    EXPECT_EQ(Resources::ListFiles("Items"), items);
+    EXPECT_EQ(Resources::ListFiles("Items/"), items);
+    EXPECT_EQ(Resources::ListFiles("Items/Old"), std::vector<std::string>{"Items/Old/c.json"});
+    EXPECT_EQ(Resources::ListFiles(""),
+              (std::vector<std::string>{"Items/Old/c.json", "Items/a.txt", "Items/b.json",
+                                        "ItemsExtra/d.json", "root.txt"}));
+    for (const auto& file : Resources::ListFiles("Items"))
+        EXPECT_TRUE(Resources::LoadText(file).has_value()) << file;
+
+    for (const char* none : {"Items/Empty", "Missing", "root.txt", "../", "Items/../..",
+                             "/etc"}) {
+        SCOPED_TRACE(none);
+        EXPECT_TRUE(Resources::ListFiles(none).empty());
+    }
+}
+
+TEST_F(ResourcesTest, RegisteredAssetsOfATypeAreFoundByFolder) {
+    struct Card {
+        int id;
+    };
+    Resources::RegisterAsset("Cards/b", std::make_shared<Card>(Card{2}));
+    Resources::RegisterAsset("Cards/a", std::make_shared<Card>(Card{1}));
+    Resources::RegisterAsset("Cards/Old/c", std::make_shared<Card>(Card{3}));
+    Resources::RegisterAsset("CardsExtra/d", std::make_shared<Card>(Card{4}));
+    Resources::RegisterAsset("Cards/text", std::make_shared<std::string>("not a card"));
+
+    const auto ids = [](const std::vector<std::shared_ptr<Card>>& cards) {
+        std::vector<int> found;
+        for (const auto& card : cards) found.push_back(card->id);
+        return found;
+    };
+    EXPECT_EQ(ids(Resources::LoadAllAssets<Card>("Cards")), (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(ids(Resources::LoadAllAssets<Card>("Cards/")), (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(ids(Resources::LoadAllAssets<Card>("")), (std::vector<int>{3, 1, 2, 4}));
+    EXPECT_TRUE(Resources::LoadAllAssets<Card>("Missing").empty());
+    EXPECT_EQ(Resources::LoadAllAssets<std::string>("Cards").size(), 1u);
+}
+
+}  // namespace resourcestest
