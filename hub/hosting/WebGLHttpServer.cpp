@@ -155,15 +155,22 @@ struct WebGLHttpServer::State {
 };
 
 void WebGLHttpServer::State::Listen(const std::shared_ptr<State>& self) {
-    while (self->isRunning) {
+    // The running flag is read after each accept, so the accept that Stop ends
+    // is always the last one and is always reported.
+    for (;;) {
         const int client = accept4(self->listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0) {
             const int error = errno;
-            if (error == EINTR) continue;
+            if (error == EINTR && self->isRunning) continue;
             Write(LogType::Log, std::string("Error handling client: ") + std::strerror(error));
+            if (!self->isRunning) return;
             // A lasting failure (no descriptors left) would otherwise spin.
-            if (self->isRunning) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
             continue;
+        }
+        if (!self->isRunning) {
+            close(client);
+            return;
         }
         try {
             std::thread([self, client] { HandleClient(self, client); }).detach();
