@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
+
+#include "bridge/JsonAnalyticsDataConverter.h"
+#include "platform/core/Exception.h"
 
 namespace Quorvane {
 
@@ -26,16 +28,13 @@ std::string FpsEvent::ToJson() const {
 }
 
 std::optional<AnalyticsEventData> ReadAnalyticsRecord(std::string_view json) {
-    const auto document = nlohmann::json::parse(json, nullptr, false);
-    if (!document.is_object()) return std::nullopt;
-    const auto type = document.find("Type");
-    if (type == document.end()) return std::nullopt;
-    for (const AnalyticsDataType accepted : {AnalyticsDataType::Undefined, AnalyticsDataType::FpsEvent}) {
-        if (*type == static_cast<std::int32_t>(accepted) && !type->is_number_float()) {
-            return AnalyticsEventData{accepted};
-        }
+    try {
+        return JsonAnalyticsDataConverter().ReadJson(json);
+    } catch (const platform::FormatException&) {
+        return std::nullopt;
+    } catch (const platform::ArgumentOutOfRangeException&) {
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
 }  // namespace Quorvane

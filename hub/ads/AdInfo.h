@@ -19,4 +19,9 @@ struct AdInfo {
     bool operator==(const AdInfo&) const = default;
 };
 
+// The record's default text form, as the runtime the system was written for
+// prints a record: "AdInfo { AdPlatform = AdMob, ..., Revenue = 0.5, AdFormat = Banner }",
+// an unset text standing as nothing.
+std::string ToString(const AdInfo& info);
+
 }  // namespace hub

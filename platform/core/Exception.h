@@ -71,6 +71,7 @@ PLATFORM_SIMPLE_EXCEPTION(ObjectDisposedException, InvalidOperationException,
                           "Cannot access a disposed object.")
 PLATFORM_SIMPLE_EXCEPTION(NullReferenceException, Exception,
                           "Object reference not set to an instance of an object.")
+PLATFORM_SIMPLE_EXCEPTION(InvalidCastException, Exception, "Specified cast is not valid.")
 
 #undef PLATFORM_SIMPLE_EXCEPTION
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "hub/ads/AdInfo.h"
+#include "hub/ads/BannerPosition.h"
+#include "hub/ads/ErrorInfo.h"
+#include "hub/ads/MediationNetwork.h"
+#include "hub/runtime/IInitializableSdk.h"
+
+namespace hub {
+
+// What the rest of the hub sees of advertising. Every action argument may be
+// empty; an empty action is simply not called.
+class IAdsDirector : public IInitializableSdk {
+public:
+    using AdInfoAction = std::function<void(AdInfo)>;
+    using ErrorInfoAction = std::function<void(ErrorInfo)>;
+    using Action = std::function<void()>;
+
+    virtual MediationNetwork Network() const = 0;
+    // True during the break after the last ad, when no interstitial may be shown.
+    virtual bool InterstitialDenied() const = 0;
+    // Seconds left until ads are allowed again.
+    virtual float BlockTime() const = 0;
+    virtual void ShowDebugger() = 0;
+    // The paid action runs when the ad reports revenue, the error action when it
+    // fails to show. A refused request calls neither.
+    virtual void ShowInterstitial(AdInfoAction interstitialPaidEvent,
+                                  ErrorInfoAction interstitialError) = 0;
+    // A refused request calls none of the three actions.
+    virtual void ShowRewardedAd(Action onAdStarted, AdInfoAction onAdWatched,
+                                Action onAdDisplayFailed) = 0;
+    // True shows the banner, reporting revenue and load failures through the
+    // actions; false hides it.
+    virtual void ToggleBannerVisibility(bool value, AdInfoAction interstitialPaidEvent,
+                                        ErrorInfoAction interstitialError) = 0;
+    virtual void SetBannerPosition(BannerPosition position) = 0;
+};
+
+}  // namespace hub
