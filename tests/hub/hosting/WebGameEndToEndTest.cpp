@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,9 @@
 
 #include "bridge/GameHubCommand.h"
 #include "bridge/KeyValueContainer.h"
+#include "hub/analytics/AnalyticsStub.h"
 #include "hub/catalog/GamePreviewModel.h"
+#include "hub/hosting/NativeGameEventHandler.h"
 #include "hub/hosting/WebViewProvider.h"
 #include "hub/hosting/WebViewWebGLGame.h"
 #include "hub/localgames/LocalCachedGameData.h"
@@ -20,6 +23,7 @@
 #include "platform/webview/GtkMainContext.h"
 #include "platform/webview/GtkWebView.h"
 #include "platform/webview/WebViewFactory.h"
+#include "tests/hub/hosting/HostingFakes.h"
 #include "tests/hub/localgames/LocalGamesTest.h"
 #include "tests/hub/localgames/WebBuildFixture.h"
 #include "tests/support/RawHttpClient.h"
@@ -49,47 +53,12 @@ std::string KeyValue(const std::string& key, const std::string& value) {
     return Quorvane::KeyValueContainer<std::string, std::string>{key, value}.ToJson();
 }
 
-// Answers the game's commands through its host as the hub's command handler
-// does: values kept in the preferences store under the bundle id and the
-// game's key, a rewarded ad that starts and is watched, and pings.
-class BridgeAnswers {
-public:
-    explicit BridgeAnswers(hub::IWebGame& webGame) : webGame_(webGame) {}
-
-    void ProcessOnReceiveEvent(GameHubCommand command, const std::optional<std::string>& values) {
-        using Container = Quorvane::KeyValueContainer<std::string, std::string>;
-        switch (command) {
-            case GameHubCommand::SaveValue: {
-                const auto container = Container::FromJson(values.value_or(""));
-                platform::PlayerPrefs::SetString(Key(container->key), container->value);
-                break;
-            }
-            case GameHubCommand::LoadSavableValue: {
-                const auto container = Container::FromJson(values.value_or(""));
-                webGame_.SendToGame(command, platform::PlayerPrefs::GetString(Key(container->key), container->value));
-                break;
-            }
-            case GameHubCommand::ShowRewardedAd:
-                webGame_.SendToGame(command, "Started");
-                webGame_.SendToGame(command, "Success");
-                break;
-            case GameHubCommand::Ping:
-                webGame_.SendToGame(command, "Pong");
-                break;
-            default:
-                break;
-        }
-    }
-
-    static std::string Key(const std::string& key) { return std::string(Bundle) + "_" + key; }
-
-private:
-    hub::IWebGame& webGame_;
-};
+std::string SavedKey(const std::string& key) { return std::string(Bundle) + "_" + key; }
 
 // The whole road of a hub game in the real web view: the test build, with its
 // ".br" files, cached and rewritten with the hub's page, served by the in-app
-// server, hosted by the web view game host behind the provider, and answered.
+// server, hosted by the web view game host behind the provider, and answered
+// by the hub's command handler.
 class WebGameEndToEndTest : public localgamestest::LocalGamesTest {
 protected:
     void SetUp() override {
@@ -126,6 +95,7 @@ TEST_F(WebGameEndToEndTest, AGameTalksToTheHubUntilItCloses) {
     const auto folder = CacheGame();
     auto model = std::make_shared<hub::GamePreviewModel>();
     model->bundle = Bundle;
+    model->Version = hub::GameVersion::TryParse("1.0");
     model->provider = hub::GameProvider::Native;
 
     hub::WebViewProvider provider;
@@ -137,7 +107,11 @@ TEST_F(WebGameEndToEndTest, AGameTalksToTheHubUntilItCloses) {
     provider.Bind(host, host, model);
     host->SetName(Bundle);
 
-    BridgeAnswers answers(*host);
+    // As the native game state serves the game: the command handler over the
+    // preferences store, an ad service that starts and shows its rewarded ad,
+    // and the analytics stub.
+    auto ads = std::make_shared<hostingtest::ScriptedAdsDirector>();
+    hub::NativeGameEventHandler handler(host, ads, std::make_shared<hub::AnalyticsStub>(), model);
     std::vector<Received> received;
     std::vector<float> progress;
     std::vector<std::string> gameLines;
@@ -147,9 +121,14 @@ TEST_F(WebGameEndToEndTest, AGameTalksToTheHubUntilItCloses) {
         if (command == GameHubCommand::CloseGame) {
             closed = true;
             provider.Unbind();
+            handler.Dispose();
             return;
         }
-        answers.ProcessOnReceiveEvent(command, values);
+        handler.ProcessOnReceiveEvent(command, values);
+        if (command == GameHubCommand::ShowRewardedAd) {
+            ads->rewardedStarted();
+            ads->rewardedWatched(hub::AdInfo{});
+        }
     });
     provider.OnProgressValue().Add([&](float value) { progress.push_back(value); });
     host->OnLog().Add([&](int, const std::string& text) { gameLines.push_back(text); });
@@ -175,7 +154,7 @@ TEST_F(WebGameEndToEndTest, AGameTalksToTheHubUntilItCloses) {
     expected.push_back({GameHubCommand::LoadSavableValue, KeyValue("text", "")});
     expected.push_back({GameHubCommand::CloseGame, std::nullopt});
     EXPECT_EQ(received, expected);
-    EXPECT_EQ(platform::PlayerPrefs::GetString(BridgeAnswers::Key("text")), Special);
+    EXPECT_EQ(platform::PlayerPrefs::GetString(SavedKey("text")), Special);
 
     // The game got every answer, the text unchanged.
     std::optional<nlohmann::json> report;
