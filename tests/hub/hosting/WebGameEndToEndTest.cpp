@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -36,7 +37,7 @@ using localgamestest::WebBuildFixture;
 using Quorvane::GameHubCommand;
 
 constexpr const char* Bundle = "com.brindlecove.bridgecheck";
-constexpr const char* ReportPrefix = "bridgegame received ";
+constexpr std::string_view ReportPrefix = "bridgegame received ";
 // The text the fixture game saves and loads back; the same as its SPECIAL.
 const std::string Special = "say \"hi\"\nline two, back\\slash, caf\xC3\xA9 \xF0\x9F\x98\x80";
 
@@ -159,7 +160,7 @@ TEST_F(WebGameEndToEndTest, AGameTalksToTheHubUntilItCloses) {
     // The game got every answer, the text unchanged.
     std::optional<nlohmann::json> report;
     for (const auto& line : gameLines)
-        if (line.starts_with(ReportPrefix)) report = nlohmann::json::parse(line.substr(std::string(ReportPrefix).size()));
+        if (line.starts_with(ReportPrefix)) report = nlohmann::json::parse(line.substr(ReportPrefix.size()));
     ASSERT_TRUE(report.has_value()) << ::testing::PrintToString(gameLines);
     EXPECT_EQ(*report, nlohmann::json::array({"LoadSavableValue;7", "ShowRewardedAd;Started", "ShowRewardedAd;Success",
                                               "Ping;Pong", "LoadSavableValue;99", "LoadSavableValue;" + Special}));

@@ -9,6 +9,7 @@
 
 #include "hub/hosting/WebGameExceptions.h"
 #include "platform/core/Exception.h"
+#include "platform/di/DiContainer.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/webview/ScriptedWebView.h"
 #include "platform/webview/WebViewFactory.h"
@@ -224,6 +225,16 @@ TEST_F(WebViewProviderTest, PlatformSupportFollowsTheWebView) {
     platform::WebViewFactory::SetBackend(platform::ScriptedWebView::Backend());
     EXPECT_TRUE(provider_.IsPlatformSupported());
     platform::WebViewFactory::ClearBackend();
+}
+
+TEST(WebViewProviderCompositionTest, OneProviderServesBothInterfaces) {
+    platform::DiContainer container;
+    container.BindInterfacesTo<WebViewProvider>().AsSingle();
+
+    const auto provider = container.Resolve<hub::IWebGameProvider>();
+    const auto game = container.Resolve<hub::IWebViewGame>();
+
+    EXPECT_EQ(static_cast<hub::IWebViewGame*>(provider.get()), game.get());
 }
 
 TEST_F(WebViewProviderTest, AGameOutlivingTheProviderCallsNothing) {
