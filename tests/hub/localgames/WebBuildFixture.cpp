@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* Compressed[] = {"webbuild.framework.js", "webbuild.data", "webbuild.wasm"};
+constexpr const char* CompressedSuffixes[] = {".framework.js", ".data", ".wasm"};
 
 std::string Read(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -30,19 +30,22 @@ void Compress(const fs::path& file) {
 
 }  // namespace
 
-fs::path WebBuildFixture::Source() { return testsupport::SourceDir() / "tests/fixtures/webbuild"; }
+fs::path WebBuildFixture::Source(std::string_view build) {
+    return testsupport::SourceDir() / "tests/fixtures" / build;
+}
 
 bool WebBuildFixture::BrotliAvailable() {
     return std::system("brotli --version >/dev/null 2>&1") == 0;
 }
 
-void WebBuildFixture::Materialize(Variant variant, const fs::path& folder) {
+void WebBuildFixture::Materialize(Variant variant, const fs::path& folder, std::string_view build) {
     fs::create_directories(folder);
-    fs::copy(Source(), folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(Source(build), folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     if (variant == Variant::Plain) return;
 
     auto page = Read(folder / "index.html");
-    for (const char* name : Compressed) {
+    for (const char* suffix : CompressedSuffixes) {
+        const auto name = std::string(build) + suffix;
         Compress(folder / "Build" / name);
         page = platform::ReplaceAll(std::move(page), std::string("/") + name + "\"",
                                     std::string("/") + name + ".br\"");

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <queue>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "bridge/BridgePageScripts.h"
+#include "bridge/GameHubCommand.h"
+#include "hub/hosting/IDebugWebGame.h"
+#include "hub/hosting/IWebGame.h"
+#include "hub/hosting/WebGLHttpServer.h"
+#include "platform/core/Event.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/webview/IWebView.h"
+
+namespace hub {
+
+// Runs one web game in one embedded web view: straight from its address (games
+// of the outside platforms) or from a fresh in-app server on the game's cached
+// build (the hub's own games). Until the game reports SystemInitialize its view
+// is invisible and untouchable and texts for the game wait in a queue.
+// Main thread only. Owned through a shared_ptr, the host keeps itself alive while
+// it raises its events, so a listener may let go of it from inside.
+class WebViewWebGLGame final : public IWebGame,
+                               public IDebugWebGame,
+                               public std::enable_shared_from_this<WebViewWebGLGame> {
+public:
+    static constexpr std::string_view SendJavascriptFunction = Quorvane::BridgePageScripts::SendFunctionName;
+    static constexpr std::string_view MaximizeJavascriptFunction = Quorvane::BridgePageScripts::MaximizeFunctionName;
+    static constexpr std::string_view SendJavascriptFunctionBody = Quorvane::BridgePageScripts::SendFunctionBody;
+    static constexpr std::string_view MaximizeJavascriptFunctionBody =
+        Quorvane::BridgePageScripts::MaximizeFunctionBody;
+    static constexpr std::string_view MinimizeJavascriptFunctionBody =
+        Quorvane::BridgePageScripts::MinimizeFunctionBody;
+
+    explicit WebViewWebGLGame(platform::IWebView& webView);
+    // Disposes: the server stops and the view goes.
+    ~WebViewWebGLGame() override;
+    WebViewWebGLGame(const WebViewWebGLGame&) = delete;
+    WebViewWebGLGame& operator=(const WebViewWebGLGame&) = delete;
+
+    // The name of the view's scene object; empty once the view is gone.
+    std::string Name() const;
+    void SetName(std::string name);
+    // The rectangle whose screen frame the view keeps to from each page's start
+    // on; none: the view keeps its frame.
+    platform::RectTransform* ReferenceRect() const { return referenceRect_.Get(); }
+    void SetReferenceRect(platform::RectTransform* rect) { referenceRect_ = rect; }
+
+    // Starts a server on the folder and opens its address. The server's own
+    // message event is not listened to: the game talks through the view.
+    void OpenLocalWebGLHttpServer(const std::filesystem::path& deploymentLocation);
+    // Prepares the view (invisible, untouchable) and loads the address.
+    void OpenUrl(const std::string& url);
+    // Visible and touchable at once (outside games).
+    void SetUserFriendly();
+
+    void SendToGame(Quorvane::GameHubCommand eventCode, const std::string& eventValues) override;
+    // Disposes the host; it is not reused. Safe to call more than once.
+    void Close() override;
+
+    platform::Event<>& OnPluginStarted() override { return onPluginStarted_; }
+    platform::Event<Quorvane::GameHubCommand, const std::optional<std::string>&>& OnReceiveEvent() override {
+        return onReceiveEvent_;
+    }
+    platform::Event<float>& OnProgressValue() override { return onProgressValue_; }
+    platform::Event<int, const std::string&>& OnLog() override { return onLog_; }
+
+    void DebugEnable() override;
+    void DebugSpyOnLoad(float transparency) override;
+    void DebugSetActiveToolbar(bool value) override;
+    void SimulateReceiveCommandFromGame(Quorvane::GameHubCommand command,
+                                        const std::optional<std::string>& values) override;
+
+private:
+    struct ViewSubscriptions {
+        platform::Subscription message = 0;
+        platform::Subscription started = 0;
+        platform::Subscription finished = 0;
+        platform::Subscription closeRequested = 0;
+        platform::Subscription multipleWindow = 0;
+        platform::Subscription loadingError = 0;
+        platform::Subscription orientation = 0;
+    };
+
+    void SubscribeToView(platform::IWebView& view);
+    void UnsubscribeFromView(platform::IWebView& view);
+
+    void PageStarted();
+    void PageFinished();
+    void CloseRequested();
+    void MultipleWindowOpened(const std::string& windowId);
+    bool FilterRequest(const std::string& url) const;
+    void ReceiveMessage(const platform::WebViewMessage& message);
+    void HandleCommand(Quorvane::GameHubCommand command, const std::optional<std::string>& values);
+    void Initialize();
+    void Flush();
+    void FitToReferenceRect();
+    void Dispose();
+
+    // Keeps a shared-owned host alive for the rest of the current call.
+    std::shared_ptr<WebViewWebGLGame> KeepAlive();
+
+    platform::Event<> onPluginStarted_;
+    platform::Event<Quorvane::GameHubCommand, const std::optional<std::string>&> onReceiveEvent_;
+    platform::Event<float> onProgressValue_;
+    platform::Event<int, const std::string&> onLog_;
+
+    std::queue<std::pair<Quorvane::GameHubCommand, std::string>> _requestData;
+    platform::Handle<platform::IWebView> _webView;
+    bool _isInitialized = false;
+    std::unique_ptr<WebGLHttpServer> _server;
+    platform::Handle<platform::RectTransform> referenceRect_;
+    std::optional<ViewSubscriptions> viewSubscriptions_;
+};
+
+}  // namespace hub
