@@ -43,13 +43,18 @@ std::string StripQualifiers(const std::string& name) {
     return out + word;
 }
 
-}  // namespace
-
-std::string FullTypeName(const std::type_info& info) {
-    // A type of an unnamed namespace is known by its own name, like any other.
+// Demangled, with the unnamed namespace left out: a type of it is known by its
+// own name, like any other.
+std::string QualifiedName(const std::type_info& info) {
     return ReplaceAll(Demangle(info.name()), "(anonymous namespace)::", "");
 }
 
-std::string ShortTypeName(const std::type_info& info) { return StripQualifiers(FullTypeName(info)); }
+}  // namespace
+
+std::string FullTypeName(const std::type_info& info) {
+    return ReplaceAll(QualifiedName(info), "::", ".");
+}
+
+std::string ShortTypeName(const std::type_info& info) { return StripQualifiers(QualifiedName(info)); }
 
 }  // namespace platform

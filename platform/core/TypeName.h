@@ -9,13 +9,18 @@ namespace platform {
 // demangled, without namespaces ("hub::BootState" -> "BootState").
 std::string ShortTypeName(const std::type_info& info);
 
-// The demangled name with its namespaces ("hub::BootState"), for texts that name
-// a class in full. The unnamed namespace is left out, as in the short name.
-std::string FullTypeName(const std::type_info& info);
-
 template <typename T>
 std::string TypeName() {
     return ShortTypeName(typeid(T));
+}
+
+// The namespace-qualified name in the dotted form of the runtime the system was
+// written for ("shop::Item" -> "shop.Item"); unnamed namespaces are left out.
+std::string FullTypeName(const std::type_info& info);
+
+template <typename T>
+std::string FullTypeName() {
+    return FullTypeName(typeid(T));
 }
 
 // The runtime (most derived) class of a polymorphic object.

@@ -106,7 +106,7 @@ TEST(StateMachineTreeTest, RemoveTransitionTakesThatObjectOnceAndWarnsWhenAbsent
     tree.RemoveTransition(fsmtest::Labelled("gone"));
     const auto entries = log->Entries();
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0].text, "Can't remove transition from tree: Transition=fsmtest::Named");
+    EXPECT_EQ(entries[0].text, "Can't remove transition from tree: Transition=fsmtest.Named");
     EXPECT_EQ(entries[1].text, "Can't remove transition from tree: Transition=labelled gone");
     EXPECT_EQ(entries[0].type, platform::LogType::Warning);
     EXPECT_EQ(NamesOf(tree.GetTransitions()), (std::vector<std::string>{"other", "twice"}));
@@ -154,7 +154,7 @@ TEST_F(StateMachineTreeStatesTest, RemoveStateTakesTheFirstOccurrenceAndWarnsWhe
     tree.RemoveState(*walk2);
     const auto entries = log->Entries();
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].text, "Can't remove state from tree: StateType=fsmtest::Walk");
+    EXPECT_EQ(entries[0].text, "Can't remove state from tree: StateType=fsmtest.Walk");
     EXPECT_EQ(entries[0].type, platform::LogType::Warning);
     EXPECT_EQ(tree.GetStates(), expected);
 }

@@ -31,9 +31,11 @@ TEST(TypeNameTest, NamesTheRuntimeClassOfAnObject) {
     EXPECT_EQ(platform::TypeNameOf(asBase), "MenuState");
 }
 
-TEST(TypeNameTest, TheFullNameKeepsNamespacesButNotTheUnnamedOne) {
+TEST(TypeNameTest, FullNamesUseDotsAndLeaveOutTheUnnamedNamespace) {
     some::deep::MenuState menu;
     const some::deep::BootState& asBase = menu;
-    EXPECT_EQ(platform::FullTypeNameOf(asBase), "some::deep::MenuState");
-    EXPECT_EQ(platform::FullTypeName(typeid(some::deep::Box<Hidden>)), "some::deep::Box<Hidden>");
+    EXPECT_EQ(platform::FullTypeNameOf(asBase), "some.deep.MenuState");
+    EXPECT_EQ(platform::FullTypeName<some::deep::BootState>(), "some.deep.BootState");
+    EXPECT_EQ(platform::FullTypeName<Hidden>(), "Hidden");
+    EXPECT_EQ(platform::FullTypeName<some::deep::Box<Hidden>>(), "some.deep.Box<Hidden>");
 }

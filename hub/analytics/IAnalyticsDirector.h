@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "hub/ads/AdInfo.h"
+#include "hub/ads/ErrorInfo.h"
+#include "hub/analytics/AdPlace.h"
+#include "hub/analytics/AdType.h"
+#include "hub/analytics/AnalyticsAction.h"
+
+namespace hub {
+
+// Impressions counted per game bundle id until the next statistics batch.
+using ShowBundleStatistics = std::unordered_map<std::string, std::int32_t>;
+
+// The one entry through which the hub reports analytics. Every operation runs on
+// the main thread, returns at once and reports no failure to the caller.
+class IAnalyticsDirector {
+public:
+    virtual ~IAnalyticsDirector() = default;
+
+    // gameSize is -1 when not known.
+    virtual void BeginOpenedGame(const std::string& gameName, std::int64_t gameSize) = 0;
+    virtual void OpenedGameInitialized(const std::string& gameName, float elapsedTime) = 0;
+    virtual void CloseGame(const std::string& gameName) = 0;
+    // `error` is carried for the callers' symmetry; no service reads it.
+    virtual void ShowAdResult(AnalyticsAction action, AdType adType, AdPlace place,
+                              const std::string& bundle, const std::string& version,
+                              AdInfo adInfo, ErrorInfo error) = 0;
+    virtual void HandleAdStartOpening(AnalyticsAction action, AdType adType,
+                                      const std::string& adPlacement) = 0;
+    virtual void TechAnalytics(const std::string& stage) = 0;
+    virtual void FpsReport(const std::string& jsonFPSAnalyticsData, const std::string& gameBundle,
+                           const std::string& version) = 0;
+    virtual void PlaytimeReport(const std::string& gameBundle, const std::string& version) = 0;
+    virtual void StartSessionReport() = 0;
+    virtual void SendInstallEvent() = 0;
+    virtual void OpenClickCrossPromo(const std::string& androidBundle, std::int64_t iosId,
+                                     const std::string& place) = 0;
+    virtual void MenuShowBundle(const std::string& bundle) = 0;
+    // The live table of the statistics provider, not a copy: it is emptied at
+    // every batch.
+    virtual std::shared_ptr<ShowBundleStatistics> GetShowBundleStatistics() = 0;
+};
+
+}  // namespace hub

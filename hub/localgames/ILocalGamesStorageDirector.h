@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "hub/localgames/LocalCachedGameData.h"
+
+namespace hub {
+
+// The hub's cache of downloaded games.
+class ILocalGamesStorageDirector {
+public:
+    virtual ~ILocalGamesStorageDirector() = default;
+
+    // Unpacks the downloaded zip into the game's folder, keeps the cache within
+    // its limits and rewrites the game's page. absolutePath (the persistent data
+    // folder) is not read.
+    virtual LocalCachedGameData SaveZip(const std::string& id, const std::string& zipSourcePath,
+                                        const std::string& absolutePath) = 0;
+    virtual std::optional<LocalCachedGameData> TryGetCachedGameData(const std::string& id) = 0;
+    // KeyNotFoundException when the game is not cached.
+    virtual LocalCachedGameData GetCachedGameData(const std::string& id) = 0;
+};
+
+}  // namespace hub

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <ratio>
+#include <string>
+#include <string_view>
+
+namespace hub {
+
+// Date-times at the 100-nanosecond resolution the stored lists carry.
+using DateTimeTicks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+using UtcDateTime = std::chrono::time_point<std::chrono::system_clock, DateTimeTicks>;
+
+UtcDateTime UtcNow();
+
+// ISO 8601 with up to seven fraction digits (trailing zeros dropped) and "Z":
+// "2024-05-01T12:30:00.25Z".
+std::string FormatIsoUtc(UtcDateTime time);
+
+// "yyyy-MM-ddTHH:mm:ss" with an optional fraction (digits past the seventh are
+// ignored) and an optional "Z" or "+hh:mm"/"-hh:mm" offset, which is applied; a
+// text without either is read as UTC. None for anything else.
+std::optional<UtcDateTime> ParseIsoDateTime(std::string_view text);
+
+}  // namespace hub
