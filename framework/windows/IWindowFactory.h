@@ -47,7 +47,7 @@ public:
         return result && mediator != nullptr;
     }
 
-    virtual bool TryCreateWindow(const std::type_info& mediatorType, platform::Transform* root,
+    virtual bool TryCreateWindow(const MediatorType& mediatorType, platform::Transform* root,
                                  std::shared_ptr<IMediator>& mediator, WindowUI*& window) = 0;
 
     template <typename T>

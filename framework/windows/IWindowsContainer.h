@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/windows/IMediator.h"
-#include "framework/windows/MediatorType.h"
+#include "framework/windows/MediatorFilter.h"
 #include "platform/core/IDisposable.h"
 
 namespace framework {
@@ -17,7 +17,7 @@ public:
     template <MediatorClass TMediator>
     bool TryGetWindows(std::vector<std::shared_ptr<TMediator>>& mediator) {
         std::vector<std::shared_ptr<IMediator>> found;
-        TryGetWindowsOf(MediatorType::Of<TMediator>(), found);
+        TryGetWindowsOf(MediatorFilter::Of<TMediator>(), found);
         mediator.clear();
         for (auto& each : found)
             if (auto typed = std::dynamic_pointer_cast<TMediator>(std::move(each)))
@@ -29,15 +29,15 @@ public:
     template <MediatorClass TMediator>
     bool TryGetFirstWindow(std::shared_ptr<TMediator>& mediator) {
         std::shared_ptr<IMediator> found;
-        TryGetFirstWindowOf(MediatorType::Of<TMediator>(), found);
+        TryGetFirstWindowOf(MediatorFilter::Of<TMediator>(), found);
         mediator = std::dynamic_pointer_cast<TMediator>(std::move(found));
         return mediator != nullptr;
     }
 
-    // The same with the class named at run time.
-    virtual bool TryGetWindowsOf(const MediatorType& mediatorType,
+    // The same with the class's test given at run time.
+    virtual bool TryGetWindowsOf(const MediatorFilter& filter,
                                  std::vector<std::shared_ptr<IMediator>>& mediator) = 0;
-    virtual bool TryGetFirstWindowOf(const MediatorType& mediatorType,
+    virtual bool TryGetFirstWindowOf(const MediatorFilter& filter,
                                      std::shared_ptr<IMediator>& mediator) = 0;
 };
 

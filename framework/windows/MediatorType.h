@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 
@@ -9,33 +10,28 @@
 
 namespace framework {
 
-// A mediator class named at run time, so that the generic window operations can
-// reach the managers and factories through their interfaces: the exact class,
-// and the test for an object of it or of a class derived from it.
+// A type named at run time, so that the generic window operations can reach
+// the managers and factories through their interfaces.
 class MediatorType {
 public:
-    template <MediatorClass T>
-    static MediatorType Of() {
-        return MediatorType(typeid(T), [](const IMediator& mediator) {
-            return dynamic_cast<const T*>(&mediator) != nullptr;
-        });
+    template <typename T>
+    static const MediatorType& Of() {
+        static const MediatorType type(typeid(T), std::is_base_of_v<IMediator, T>);
+        return type;
     }
 
-    std::type_index Type() const { return std::type_index(*info_); }
-    const std::type_info& Info() const { return *info_; }
-    // The object's run-time class is this very class.
-    bool IsExactly(const IMediator& mediator) const { return typeid(mediator) == *info_; }
-    // The object is of this class or of a class derived from it.
-    bool Matches(const IMediator& mediator) const { return isA_(mediator); }
+    std::type_index Id() const { return id_; }
     std::string Name() const { return platform::ShortTypeName(*info_); }
     std::string FullName() const { return platform::FullTypeName(*info_); }
+    bool IsMediator() const { return isMediator_; }
 
 private:
-    using Test = bool (*)(const IMediator&);
-    MediatorType(const std::type_info& info, Test isA) : info_(&info), isA_(isA) {}
+    MediatorType(const std::type_info& info, bool isMediator)
+        : id_(info), info_(&info), isMediator_(isMediator) {}
 
+    std::type_index id_;
     const std::type_info* info_;
-    Test isA_;
+    bool isMediator_;
 };
 
 }  // namespace framework

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "framework/log/Log.h"
+#include "framework/windows/MediatorFilter.h"
 #include "platform/core/Exception.h"
 
 namespace framework {
@@ -44,7 +45,7 @@ bool WindowsManager::CloseWindowOf(const MediatorType& mediatorType) {
     const auto& stack = *WindowConstructor;
     for (int i = 0; i < stack.Count(); ++i) {
         const auto& mediator = stack[i].Mediator;
-        if (mediator && mediatorType.IsExactly(*mediator)) {
+        if (mediator && IsExactly(*mediator, mediatorType)) {
             WindowConstructor->CloseWindow(i);
             return true;
         }
@@ -70,19 +71,19 @@ void WindowsManager::CloseWindows() {
         WindowConstructor->CloseWindow(position);
 }
 
-bool WindowsManager::TryGetWindowsOf(const MediatorType& mediatorType,
+bool WindowsManager::TryGetWindowsOf(const MediatorFilter& filter,
                                      std::vector<std::shared_ptr<IMediator>>& mediator) {
     mediator.clear();
     for (const auto& record : *WindowConstructor)
-        if (record.Mediator && mediatorType.Matches(*record.Mediator)) mediator.push_back(record.Mediator);
+        if (record.Mediator && filter.Matches(*record.Mediator)) mediator.push_back(record.Mediator);
     return !mediator.empty();
 }
 
-bool WindowsManager::TryGetFirstWindowOf(const MediatorType& mediatorType,
+bool WindowsManager::TryGetFirstWindowOf(const MediatorFilter& filter,
                                          std::shared_ptr<IMediator>& mediator) {
     mediator.reset();
     for (const auto& record : *WindowConstructor) {
-        if (record.Mediator && mediatorType.Matches(*record.Mediator)) {
+        if (record.Mediator && filter.Matches(*record.Mediator)) {
             mediator = record.Mediator;
             return true;
         }

@@ -34,9 +34,9 @@ public:
     bool CloseWindowOf(const MediatorType& mediatorType) override;
     bool CloseWindowOf(const MediatorType& mediatorType, const IMediator* mediator) override;
     void CloseWindows() override;
-    bool TryGetWindowsOf(const MediatorType& mediatorType,
+    bool TryGetWindowsOf(const MediatorFilter& filter,
                          std::vector<std::shared_ptr<IMediator>>& mediator) override;
-    bool TryGetFirstWindowOf(const MediatorType& mediatorType,
+    bool TryGetFirstWindowOf(const MediatorFilter& filter,
                              std::shared_ptr<IMediator>& mediator) override;
     void Dispose() override;
 

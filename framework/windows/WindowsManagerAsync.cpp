@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/windows/MediatorFilter.h"
 #include "platform/core/Exception.h"
 #include "platform/tasks/WhenAll.h"
 
@@ -34,7 +35,7 @@ platform::Task<bool> WindowsManagerAsync::CloseWindowAsyncOf(
     const auto& stack = *WindowConstructor;
     for (int i = 0; i < stack.Count(); ++i) {
         const auto& record = stack[i];
-        if (!record.Mediator || !mediatorType.IsExactly(*record.Mediator)) continue;
+        if (!record.Mediator || !IsExactly(*record.Mediator, mediatorType)) continue;
         // Only the top window uncovers the one beneath it.
         std::optional<Record> reveal;
         if (i == stack.Count() - 1 && i > 0) reveal = stack[i - 1];
@@ -57,7 +58,7 @@ platform::Task<bool> WindowsManagerAsync::CloseWindowAsyncOf(
 
 platform::Task<std::shared_ptr<IMediator>> WindowsManagerAsync::OpenOnTop(
     std::shared_ptr<Stack> stack, std::shared_ptr<IWindowTransition> transition,
-    MediatorType mediatorType, WindowInit<IMediator> initWindow) {
+    const MediatorType& mediatorType, WindowInit<IMediator> initWindow) {
     if (!transition) throw platform::ArgumentNullException("transition");
     std::optional<Record> covered;
     if (stack->Count() > 0) covered = (*stack)[stack->Count() - 1];

@@ -50,7 +50,7 @@ private:
 
     static platform::Task<std::shared_ptr<IMediator>> OpenOnTop(
         std::shared_ptr<Stack> stack, std::shared_ptr<IWindowTransition> transition,
-        MediatorType mediatorType, WindowInit<IMediator> initWindow);
+        const MediatorType& mediatorType, WindowInit<IMediator> initWindow);
     static platform::Task<bool> CommonClose(std::shared_ptr<Stack> stack,
                                             std::shared_ptr<IWindowTransition> transition,
                                             Record closing, std::optional<Record> reveal);

@@ -111,7 +111,9 @@ public:
         return true;
     }
 
-    bool TryCreateWindow(const std::type_info& mediatorType, platform::Transform* root,
+    using IWindowFactory::TryCreateWindow;
+
+    bool TryCreateWindow(const framework::MediatorType& mediatorType, platform::Transform* root,
                          std::shared_ptr<framework::IMediator>& mediator,
                          framework::WindowUI*& window) override {
         mediator.reset();
@@ -121,7 +123,7 @@ public:
         auto& view = object.AddComponent<TestView>();
         view.group = object.AddComponent<platform::CanvasGroup>();
         window = &view;
-        mediator = builders_.at(mediatorType)(view);
+        mediator = builders_.at(mediatorType.Id())(view);
         object.SetName(static_cast<RecordingMediator&>(*mediator).WindowName());
         ++windowsMade;
         return true;
@@ -130,7 +132,7 @@ public:
     bool TryCreateWindowOf(const framework::MediatorType& mediatorType, platform::Transform* root,
                            std::shared_ptr<framework::IMediator>& mediator,
                            framework::WindowUI*& window) override {
-        return TryCreateWindow(mediatorType.Info(), root, mediator, window);
+        return TryCreateWindow(mediatorType, root, mediator, window);
     }
 
     platform::SceneObject* CreateTabSwitcherOf(const framework::TabSwitcherType&,

@@ -61,7 +61,7 @@ protected:
 
     int Count() {
         std::vector<std::shared_ptr<framework::IMediator>> all;
-        manager->TryGetWindowsOf(framework::MediatorType::Of<windowtest::RecordingMediator>(), all);
+        manager->TryGetWindowsOf(framework::MediatorFilter::Of<windowtest::RecordingMediator>(), all);
         return static_cast<int>(all.size());
     }
 
@@ -201,7 +201,7 @@ TEST_F(WindowsManagerTest, ClosesThatMatchNothingWarnAndReturnFalse) {
     manager->CloseWindow(derived);
     log->clear();
     EXPECT_FALSE(manager->CloseWindow<DerivedA>());
-    EXPECT_TRUE(capture->Contains("No windowtest::DerivedA window found to close"));
+    EXPECT_TRUE(capture->Contains("No windowtest.DerivedA window found to close"));
     EXPECT_FALSE(manager->CloseWindow(derived));
     EXPECT_TRUE(capture->Contains("No DerivedA window found to close"));
     EXPECT_TRUE(log->empty());
@@ -212,7 +212,7 @@ TEST_F(WindowsManagerTest, ClosingANullMediatorIsAnArgumentNullError) {
         manager->CloseWindow(static_cast<const MediatorB*>(nullptr));
         FAIL() << "no error";
     } catch (const platform::ArgumentNullException& e) {
-        EXPECT_EQ(e.ParamName(), "Close windowtest::MediatorB null mediator");
+        EXPECT_EQ(e.ParamName(), "Close windowtest.MediatorB null mediator");
     }
 }
 
@@ -224,7 +224,7 @@ TEST_F(WindowsManagerTest, AFactoryThatMakesNothingFailsAndLeavesTheStack) {
         FAIL() << "no error";
     } catch (const platform::ArgumentNullException& e) {
         EXPECT_EQ(e.ParamName(), "MediatorB");
-        EXPECT_EQ(e.Message(), "Can't create mediator windowtest::MediatorB");
+        EXPECT_EQ(e.Message(), "Can't create mediator windowtest.MediatorB");
     }
     EXPECT_THAT(*log, ElementsAre("A.OnUnfocused"));
     EXPECT_EQ(Count(), 1);
