@@ -72,7 +72,7 @@ protected:
 };
 
 Quorvane::GameMessage ReadMessage(const std::string& url) {
-    constexpr std::string_view scheme = "hub://";
+    constexpr std::string_view scheme = "hubview://";
     EXPECT_TRUE(url.starts_with(scheme)) << url;
     const auto rest = std::string_view(url).substr(scheme.size());
     const auto query = rest.find('?');

@@ -1,0 +1,93 @@
+#include "hub/runtime/HubSettings.h"
+
+#include "platform/scene/Resources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Exception.h"
+#include "platform/engine/EngineLog.h"
+
+namespace hub {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CurrentState {
+    std::mutex mutex;
+    std::optional<HubSettings> settings;
+};
+
+CurrentState& State() {
+    static CurrentState state;
+    return state;
+}
+
+template <typename T>
+void Read(const nlohmann::json& json, const char* key, T& target) {
+    const auto found = json.find(key);
+    if (found == json.end()) return;
+    try {
+        target = found->get<T>();
+    } catch (const nlohmann::json::exception&) {
+        throw platform::FormatException(std::string("The hub setting \"") + key + "\" has the wrong type.");
+    }
+}
+
+}  // namespace
+
+HubSettings HubSettings::FromJson(std::string_view json) {
+    const auto document = nlohmann::json::parse(json, nullptr, false);
+    if (!document.is_object()) throw platform::FormatException("The hub settings are not a JSON object.");
+    HubSettings settings;
+    Read(document, "DownloadTimeoutSeconds", settings.downloadTimeoutSeconds_);
+    Read(document, "HttpTimeoutSeconds", settings.httpTimeoutSeconds_);
+    Read(document, "ConnectivityProbeUrl", settings.connectivityProbeUrl_);
+    Read(document, "StatisticsToken", settings.statisticsToken_);
+    Read(document, "BackendCandidates", settings.backendCandidates_);
+    return settings;
+}
+
+HubSettings HubSettings::Load(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw platform::FileNotFoundException("Could not find file '" + file.string() + "'.");
+    return FromJson(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
+HubSettings HubSettings::Current() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    if (!state.settings) {
+        const auto file = platform::Resources::Folder() / FileName;
+        std::error_code error;
+        if (fs::is_regular_file(file, error)) {
+            state.settings = Load(file);
+        } else {
+            platform::EngineLogger::Default().Log(
+                platform::LogType::Warning, "[HubSettings] No settings file at " + file.string() + "; defaults used.");
+            state.settings = HubSettings();
+        }
+    }
+    return *state.settings;
+}
+
+void HubSettings::SetCurrent(HubSettings settings) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.settings = std::move(settings);
+}
+
+void HubSettings::ResetCurrent() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.settings.reset();
+}
+
+
+}  // namespace hub

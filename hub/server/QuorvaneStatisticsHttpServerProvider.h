@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "hub/server/IServerProvider.h"
+#include "platform/net/HttpClient.h"
+
+namespace hub {
+
+// JSON to the statistics server, over a client shared by every instance
+// (time-out: the hub setting HttpTimeoutSeconds). Every request to the server
+// carries "Authorization: Bearer " + the hub setting StatisticsToken; the header
+// is added to each such request rather than to the client's defaults, so the
+// connectivity probe, which goes to a public site, never carries the token.
+class QuorvaneStatisticsHttpServerProvider final : public IServerProvider {
+public:
+    static constexpr std::string_view ErrorMessage = "[QuorvaneServerHTTP] Intercepted the cancellation: {0}";
+    static constexpr std::string_view InnerMessage = "[ServerHTTP] Inner result: {0}";
+
+    explicit QuorvaneStatisticsHttpServerProvider(std::string serverUrl);
+    // Over another client than the shared one, for a different time-out.
+    QuorvaneStatisticsHttpServerProvider(std::string serverUrl, std::shared_ptr<const platform::HttpClient> client);
+
+    // The client of the class, made on first use and kept for the life of the process.
+    static std::shared_ptr<const platform::HttpClient> HttpClient();
+    // The JSON text Send posts.
+    static std::string ToJson(const nlohmann::json& data);
+
+    platform::Task<std::int32_t> Send(nlohmann::json data, platform::CancellationToken token) override;
+    platform::Task<OptionalResponse> GetAsync(std::string relativeUrl, platform::CancellationToken token) override;
+    platform::Task<OptionalResponse> PostAsync(std::string relativeUrl, std::string json,
+                                               platform::CancellationToken token) override;
+    platform::Task<bool> HasConnectionAsync() override;
+    platform::Task<OptionalResponse> GetAsync(std::string relativeUrl, platform::CancellationToken token,
+                                              HeaderDictionary headers) override;
+    platform::Task<OptionalResponse> PostAsync(std::string relativeUrl, std::string json,
+                                               platform::CancellationToken token, HeaderDictionary headers) override;
+
+private:
+    std::string _serverUrl;
+    std::shared_ptr<const platform::HttpClient> client_;
+};
+
+}  // namespace hub

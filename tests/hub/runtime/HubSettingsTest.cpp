@@ -1,0 +1,52 @@
+#include "hub/runtime/HubSettings.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/scene/Resources.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/core/Exception.h"
+
+using hub::HubSettings;
+
+TEST(HubSettingsTest, TheShippedFileHoldsTheBuildValues) {
+    const auto settings = HubSettings::Load(platform::Resources::Folder() / HubSettings::FileName);
+    EXPECT_DOUBLE_EQ(settings.DownloadTimeoutSeconds(), 15.0);
+    EXPECT_DOUBLE_EQ(settings.HttpTimeoutSeconds(), 50.0);
+    EXPECT_EQ(settings.ConnectivityProbeUrl().rfind("https://", 0), 0u);
+    const auto& token = settings.StatisticsToken();
+    EXPECT_EQ(token.size(), 16u);
+    EXPECT_TRUE(std::all_of(token.begin(), token.end(), [](unsigned char c) {
+        return std::isdigit(c) || std::islower(c);
+    }));
+    ASSERT_EQ(settings.BackendCandidates().size(), 4u);
+    for (const auto& candidate : settings.BackendCandidates()) EXPECT_EQ(candidate.rfind("https://", 0), 0u);
+}
+
+TEST(HubSettingsTest, MissingMembersKeepTheirDefaults) {
+    const auto settings = HubSettings::FromJson(R"({"HttpTimeoutSeconds": 2.5, "Unknown": true})");
+    EXPECT_DOUBLE_EQ(settings.HttpTimeoutSeconds(), 2.5);
+    EXPECT_DOUBLE_EQ(settings.DownloadTimeoutSeconds(), 15.0);
+    EXPECT_EQ(settings.StatisticsToken(), "");
+    EXPECT_TRUE(settings.BackendCandidates().empty());
+}
+
+TEST(HubSettingsTest, RefusesTextThatIsNoSettingsObject) {
+    EXPECT_THROW(HubSettings::FromJson("not json"), platform::FormatException);
+    EXPECT_THROW(HubSettings::FromJson("[1]"), platform::FormatException);
+    EXPECT_THROW(HubSettings::FromJson(R"({"BackendCandidates": "https://one"})"), platform::FormatException);
+    EXPECT_THROW(HubSettings::Load("/no/such/HubSettings.json"), platform::FileNotFoundException);
+}
+
+TEST(HubSettingsTest, CurrentIsReadOnceAndCanBeReplaced) {
+    HubSettings::ResetCurrent();
+    EXPECT_EQ(HubSettings::Current().StatisticsToken().size(), 16u);
+    auto changed = HubSettings::Current();
+    changed.SetDownloadTimeoutSeconds(0.25);
+    HubSettings::SetCurrent(changed);
+    EXPECT_DOUBLE_EQ(HubSettings::Current().DownloadTimeoutSeconds(), 0.25);
+    HubSettings::ResetCurrent();
+    EXPECT_DOUBLE_EQ(HubSettings::Current().DownloadTimeoutSeconds(), 15.0);
+}
