@@ -6,7 +6,7 @@
 
 #include "framework/windows/IMediator.h"
 #include "framework/windows/ITabSwitcher.h"
-#include "framework/windows/MediatorType.h"
+#include "framework/windows/IMediatorInstantiator.h"
 #include "framework/windows/WindowUI.h"
 #include "platform/core/TypeName.h"
 #include "platform/scene/SceneObject.h"

@@ -6,7 +6,7 @@
 
 #include "framework/windows/IMediator.h"
 #include "framework/windows/IWindowsContainer.h"
-#include "framework/windows/MediatorType.h"
+#include "framework/windows/IMediatorInstantiator.h"
 #include "framework/windows/OpenMode.h"
 
 namespace framework {

@@ -4,7 +4,7 @@
 #include <typeinfo>
 
 #include "framework/windows/IMediator.h"
-#include "framework/windows/MediatorType.h"
+#include "framework/windows/IMediatorInstantiator.h"
 
 namespace framework {
 

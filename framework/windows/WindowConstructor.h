@@ -11,7 +11,7 @@
 #include "framework/windows/IMediator.h"
 #include "framework/windows/IWindowFactory.h"
 #include "framework/windows/IWindowsManager.h"
-#include "framework/windows/MediatorType.h"
+#include "framework/windows/IMediatorInstantiator.h"
 #include "framework/windows/WindowData.h"
 #include "platform/core/Exception.h"
 #include "platform/core/IDisposable.h"

@@ -11,6 +11,8 @@
 #include <fmt/format.h>
 
 #include "framework/windows/BaseMediator.h"
+#include "platform/core/TypeName.h"
+#include "platform/di/Deps.h"
 #include "framework/windows/IWindowFactory.h"
 #include "framework/windows/WindowUI.h"
 #include "platform/core/DotNetText.h"
@@ -24,11 +26,14 @@ using CallLog = std::vector<std::string>;
 
 class TestView : public framework::WindowUI {};
 
-// A mediator that writes each call it receives to the log, then does what the base does.
+// A mediator that writes each call it receives to the log, then does what the
+// base does. Its window is named after its class ("MediatorA" writes as "A").
 class RecordingMediator : public framework::BaseMediator<TestView> {
 public:
-    RecordingMediator(TestView& view, std::shared_ptr<CallLog> log, std::string name)
-        : BaseMediator(view), log_(std::move(log)), name_(std::move(name)) {}
+    using Inject = platform::Deps<CallLog>;
+
+    RecordingMediator(TestView& view, std::shared_ptr<CallLog> log)
+        : BaseMediator(view), log_(std::move(log)) {}
 
     void OnInitialize() override { Record("OnInitialize"); }
     void OnFocus() override { Record("OnFocus"); }
@@ -57,13 +62,14 @@ public:
     // Runs inside OnDestroy, for callbacks that change the stack themselves.
     std::function<void()> onDestroy;
 
-    void Record(const std::string& call) { log_->push_back(name_ + "." + call); }
+    void Record(const std::string& call) { log_->push_back(WindowName() + "." + call); }
     TestView* View() const { return window.Get(); }
-    const std::string& WindowName() const { return name_; }
+    std::string WindowName() const {
+        return platform::ReplaceAll(platform::TypeNameOf(*this), "Mediator", "");
+    }
 
 private:
     std::shared_ptr<CallLog> log_;
-    std::string name_;
 };
 
 class MediatorA : public RecordingMediator {
@@ -85,17 +91,15 @@ class DerivedA : public MediatorA {
 class FakeWindowFactory : public framework::IWindowFactory {
 public:
     explicit FakeWindowFactory(std::shared_ptr<CallLog> log) : log_(std::move(log)) {
-        Add<MediatorA>("A");
-        Add<MediatorB>("B");
-        Add<MediatorC>("C");
-        Add<DerivedA>("DerivedA");
+        Add<MediatorA>();
+        Add<MediatorB>();
+        Add<MediatorC>();
+        Add<DerivedA>();
     }
 
     template <typename M>
-    void Add(std::string name) {
-        builders_[typeid(M)] = [this, name](TestView& view) {
-            return std::make_shared<M>(view, log_, name);
-        };
+    void Add() {
+        builders_[typeid(M)] = [this](TestView& view) { return std::make_shared<M>(view, log_); };
     }
 
     bool rootSucceeds = true;
@@ -124,7 +128,7 @@ public:
         view.group = object.AddComponent<platform::CanvasGroup>();
         window = &view;
         mediator = builders_.at(mediatorType.Id())(view);
-        object.SetName(static_cast<RecordingMediator&>(*mediator).WindowName());
+        object.SetName(dynamic_cast<RecordingMediator&>(*mediator).WindowName());
         ++windowsMade;
         return true;
     }

@@ -189,7 +189,7 @@ TEST_F(WindowsManagerAsyncTest, ClosesThatMatchNothingCompleteWithFalseSilently)
     Stack({'A'});
     auto byType = manager->CloseWindowAsync<MediatorB>();
     auto byNone = manager->CloseWindowAsync(static_cast<const MediatorA*>(nullptr));
-    auto stranger = std::make_shared<MediatorA>(*a->View(), log, "Stranger");
+    auto stranger = std::make_shared<MediatorA>(*a->View(), log);
     auto byStranger = manager->CloseWindowAsync(stranger);
     for (auto* task : {&byType, &byNone, &byStranger}) {
         ASSERT_TRUE(task->IsCompletedSuccessfully());
