@@ -26,15 +26,17 @@ protected:
         auto& object = SceneObject::CreateUI("Play", &canvas.GetTransform());
         object.AddComponent<platform::Image>();
         button = &object.AddComponent<ScalingButton>();
+        transform = &object.GetTransform();
         scope.Step();
     }
 
-    float Scale() const { return button->GetTransform().LocalScale().x; }
+    float Scale() const { return transform->LocalScale().x; }
     void Wait(double seconds) { scope.Step(static_cast<int>(seconds / Frame + 0.5)); }
     void Press() { pointer.Down(platform::PointerDriver::CenterOf(button->Object())); }
 
     testsupport::SceneScope scope;
     ScalingButton* button = nullptr;
+    platform::Transform* transform = nullptr;
     platform::PointerDriver pointer;
 };
 

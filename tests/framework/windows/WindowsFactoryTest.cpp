@@ -14,6 +14,7 @@
 #include "framework/windows/BaseMediator.h"
 #include "framework/windows/IMediatorInstantiator.h"
 #include "framework/windows/ITabSwitcher.h"
+#include "framework/windows/UIRootTemplate.h"
 #include "framework/windows/WindowsManager.h"
 #include "platform/core/Exception.h"
 #include "platform/di/DiContainer.h"
@@ -135,6 +136,9 @@ protected:
             return SceneObject::CreateUI("PlainBar", parent);
         });
         root = &SceneObject::CreateUI("Root").GetTransform();
+        // The load-time registration, again: other tests may have replaced it.
+        platform::Resources::Register(std::string(framework::UIRootTemplate::Key),
+                                      &framework::UIRootTemplate::Build);
     }
     ~WindowsFactoryTest() override {
         for (const auto& key : keys) platform::Resources::Unregister(key);
