@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/transitions/VerticalTransition.h"
+
+namespace framework {
+
+// Slides a window in from below and out upwards.
+class VerticalInvertedTransition : public VerticalTransition {
+public:
+    using VerticalTransition::VerticalTransition;
+
+protected:
+    float GetStartedPointY(const platform::RectTransform& rectangle) const override;
+    float GetEndPointY(const platform::RectTransform& rectangle) const override;
+};
+
+}  // namespace framework

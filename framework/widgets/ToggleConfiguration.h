@@ -1,0 +1,55 @@
+#pragma once
+
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Toggle.h"
+
+namespace framework {
+
+// A toggle of a window template and the action value it stands for.
+template <typename T>
+    requires std::is_enum_v<T>
+class ToggleConfiguration {
+public:
+    ToggleConfiguration() = default;
+    ToggleConfiguration(const ToggleConfiguration&) = delete;
+    ToggleConfiguration& operator=(const ToggleConfiguration&) = delete;
+    ~ToggleConfiguration() {
+        for (const auto& [observed, id] : observations_)
+            if (auto* control = observed.Get()) control->OnValueChanged().Remove(id);
+    }
+
+    platform::Handle<platform::Toggle> _toggle;
+    T _action{};
+
+    // Raised with `_action` and the new state on every change of `_toggle`.
+    platform::Event<T, bool>& OnClickToggle() { return onClickToggle_; }
+
+    void ObserveToggle() {
+        auto* control = _toggle.Get();
+        if (!control) return;
+        observations_.emplace_back(
+            _toggle, control->OnValueChanged().Add([this](bool value) { ToggleClick(value); }));
+    }
+
+    void ToggleClick(bool value) {
+        if (onClickToggle_.HasHandlers()) onClickToggle_.Raise(_action, value);
+    }
+
+    // Fills an empty toggle reference from `root`'s object, like ValidateButton.
+    void ValidateToggle(platform::Transform& root) {
+        if (!_toggle) _toggle = root.Object().GetComponent<platform::Toggle>();
+    }
+
+private:
+    platform::Event<T, bool> onClickToggle_;
+    std::vector<std::pair<platform::Handle<platform::Toggle>, platform::Subscription>> observations_;
+};
+
+}  // namespace framework
