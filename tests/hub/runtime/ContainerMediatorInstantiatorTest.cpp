@@ -4,21 +4,14 @@
 
 #include <memory>
 
+#include "framework/windows/BaseMediator.h"
+#include "framework/windows/WindowUI.h"
 #include "platform/core/Exception.h"
 #include "platform/di/DiContainer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/support/SceneScope.h"
 
-// Stand-ins for the window model's mediator interface and view base, which the
-// instantiator only passes through.
-namespace framework {
-class IMediator {
-public:
-    virtual ~IMediator() = default;
-};
-class WindowUI : public platform::Component {};
-}  // namespace framework
 
 using framework::MediatorType;
 using hub::ContainerMediatorInstantiator;
@@ -34,21 +27,21 @@ class Clock : public IClock {};
 class MenuWindow : public framework::WindowUI {};
 class OtherWindow : public framework::WindowUI {};
 
-class MenuWindowMediator : public framework::IMediator {
+class MenuWindowMediator : public framework::BaseMediator<MenuWindow> {
 public:
     using Inject = platform::Deps<IClock>;
     MenuWindowMediator(MenuWindow& view, std::shared_ptr<IClock> clock)
-        : window(&view), clock(std::move(clock)) {}
+        : BaseMediator(view), clock(std::move(clock)) {}
 
-    MenuWindow* window;
+    MenuWindow* View() const { return window.Get(); }
     std::shared_ptr<IClock> clock;
 };
 
 // Needs nothing but its view.
-class PlainMediator : public framework::IMediator {
+class PlainMediator : public framework::BaseMediator<MenuWindow> {
 public:
-    explicit PlainMediator(MenuWindow& view) : window(&view) {}
-    MenuWindow* window;
+    explicit PlainMediator(MenuWindow& view) : BaseMediator(view) {}
+    MenuWindow* View() const { return window.Get(); }
 };
 
 struct NotAMediator {};
@@ -75,7 +68,7 @@ protected:
 TEST_F(ContainerMediatorInstantiatorTest, AMediatorGetsItsViewAndItsServices) {
     const auto mediator = instantiator.Instantiate<MenuWindowMediator>(view);
     ASSERT_NE(mediator, nullptr);
-    EXPECT_EQ(mediator->window, &view);
+    EXPECT_EQ(mediator->View(), &view);
     EXPECT_EQ(mediator->clock, container.Resolve<IClock>());
     EXPECT_EQ(clocksBuilt, 1);
 }
@@ -84,7 +77,7 @@ TEST_F(ContainerMediatorInstantiatorTest, AMediatorTypeBuildsAsAnIMediator) {
     const auto mediator = instantiator.Instantiate(MediatorType::Of<PlainMediator>(), view);
     auto* plain = dynamic_cast<PlainMediator*>(mediator.get());
     ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(plain->window, &view);
+    EXPECT_EQ(plain->View(), &view);
     EXPECT_EQ(MediatorType::Of<PlainMediator>().Name(), "PlainMediator");
 }
 
