@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "hub/catalog/HubCatalogDTO.h"
+
+namespace hub {
+
+// Flattening of a catalog document into (group name, game) entries, shared by the
+// catalog page source and the static catalog source.
+struct CatalogEntries {
+    // The name that groups a row's games; a group without a name groups under "".
+    static std::string GroupName(const CategoryDTO& group);
+
+    // FormatException unless every group has a "bundles" array: a group without one
+    // cannot be flattened, so such a document is no catalog.
+    static void RequireBundles(const HubCatalogDTO& document);
+
+    // Appends (group name, game) for every game of every group, both in document order.
+    template <typename Queue>
+    static void Append(const HubCatalogDTO& document, Queue& queue) {
+        if (!document.data) return;
+        for (const CategoryDTO& group : *document.data) {
+            if (!group.bundles) continue;
+            const std::string name = GroupName(group);
+            for (const GameDataDTO& game : *group.bundles) queue.push_back({name, game});
+        }
+    }
+};
+
+}  // namespace hub

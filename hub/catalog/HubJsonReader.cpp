@@ -1,0 +1,26 @@
+#include "hub/catalog/HubJsonReader.h"
+
+#include <string>
+
+#include "framework/log/Log.h"
+
+namespace hub {
+
+std::string_view HubJsonReader::DropByteOrderMark(std::string_view json) {
+    if (!json.starts_with(ByteOrderMark)) return json;
+    framework::Log::Errored("BOM symbol detected! Json corrected.");
+    json.remove_prefix(ByteOrderMark.size());
+    return json;
+}
+
+void HubJsonReader::LogFailure(std::string_view from, std::string_view json, std::string_view message) {
+    std::string line = "JSON Deserialize Failed! url=";
+    line += from;
+    line += "; json=";
+    line += json;
+    line += " message=";
+    line += message;
+    framework::Log::Errored(line);
+}
+
+}  // namespace hub
