@@ -73,6 +73,11 @@ void CurlTransfer::SetTimeout(double seconds) {
     curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(seconds > 0 ? seconds * 1000.0 : 0));
 }
 
+void CurlTransfer::SetMaxBodyBytes(std::uint64_t bytes) {
+    maxBodyBytes_ = bytes;
+    curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(bytes));
+}
+
 bool CurlTransfer::SetFileTarget(const std::filesystem::path& path) {
     if (file_ != nullptr) std::fclose(file_);
     file_ = std::fopen(path.c_str(), "wb");
@@ -102,6 +107,11 @@ std::string CurlTransfer::ErrorText() const {
 std::size_t CurlTransfer::OnWrite(char* data, std::size_t size, std::size_t count, void* self) {
     auto& transfer = *static_cast<CurlTransfer*>(self);
     const auto length = size * count;
+    if (transfer.maxBodyBytes_ != 0 && length > transfer.maxBodyBytes_ - transfer.written_) {
+        transfer.bodyTooLarge_ = true;
+        return 0;
+    }
+    transfer.written_ += length;
     if (transfer.file_ == nullptr) {
         transfer.body_.append(data, length);
         return length;

@@ -36,6 +36,9 @@ public:
     void SetHeaders(const HttpHeaders& headers);
     // The whole transfer, connecting included; 0 for no limit.
     void SetTimeout(double seconds);
+    // Ends the transfer as a failure once the body would grow beyond `bytes`
+    // (0, the default: no limit); a Content-Length above it fails before the body.
+    void SetMaxBodyBytes(std::uint64_t bytes);
     // Streams the body to `path` (created or truncated now) instead of memory;
     // false when the file cannot be created.
     bool SetFileTarget(const std::filesystem::path& path);
@@ -58,6 +61,7 @@ public:
     const std::string& Body() const { return body_; }
     std::string TakeBody() { return std::move(body_); }
     bool WriteFailed() const { return writeFailed_; }
+    bool BodyTooLarge() const { return bodyTooLarge_ || code_ == CURLE_FILESIZE_EXCEEDED; }
     // libcurl's detailed message for the outcome code.
     std::string ErrorText() const;
 
@@ -82,6 +86,9 @@ private:
 
     bool finished_ = false;
     bool writeFailed_ = false;
+    bool bodyTooLarge_ = false;
+    std::uint64_t maxBodyBytes_ = 0;
+    std::uint64_t written_ = 0;
     CURLcode code_ = CURLE_OK;
     long responseCode_ = 0;
     std::string statusLine_;
