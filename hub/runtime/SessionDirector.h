@@ -20,9 +20,6 @@ public:
     int Counts() const override { return counts_; }
     const std::string& Id() const override { return id_; }
 
-    // 32 lowercase hexadecimal digits grouped 8-4-4-4-12, random (version 4).
-    static std::string NewGuid();
-
 private:
     int counts_;
     std::string id_;
