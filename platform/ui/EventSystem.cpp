@@ -94,13 +94,16 @@ RaycastResult EventSystem::TopHit(Vector2 position) const {
 
 const PointerEventData* EventSystem::PointerData(int pointerId) const {
     const auto it = pointers_.find(pointerId);
-    return it == pointers_.end() ? nullptr : &it->second;
+    return it == pointers_.end() ? nullptr : it->second.get();
 }
 
 void EventSystem::PointerDown(int pointerId, Vector2 position) {
     if (pointers_.count(pointerId)) PointerUp(pointerId, position);
-    PointerEventData& data = pointers_[pointerId];
-    data = PointerEventData();
+    auto& held = pointers_[pointerId];
+    held = std::make_shared<PointerEventData>();
+    // Handlers may end the gesture from inside; the data lives until this event is done.
+    const auto keep = held;
+    PointerEventData& data = *keep;
     data.SetPointerId(pointerId);
     data.SetPosition(position);
     data.SetPressPosition(position);
@@ -127,7 +130,8 @@ void EventSystem::PointerDown(int pointerId, Vector2 position) {
 void EventSystem::PointerMove(int pointerId, Vector2 position) {
     const auto it = pointers_.find(pointerId);
     if (it == pointers_.end()) return;
-    PointerEventData& data = it->second;
+    const auto keep = it->second;
+    PointerEventData& data = *keep;
     data.SetDelta(position - data.Position());
     data.SetPosition(position);
     data.SetPointerCurrentRaycast(TopHit(position));
@@ -153,8 +157,9 @@ void EventSystem::PointerMove(int pointerId, Vector2 position) {
 void EventSystem::PointerUp(int pointerId, Vector2 position) {
     const auto it = pointers_.find(pointerId);
     if (it == pointers_.end()) return;
-    PointerEventData data = std::move(it->second);
+    const auto keep = std::move(it->second);
     pointers_.erase(it);
+    PointerEventData& data = *keep;
     data.SetDelta(position - data.Position());
     data.SetPosition(position);
     const RaycastResult hit = TopHit(position);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
 #include "platform/scene/Math.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RaycastResult.h"
@@ -38,6 +40,10 @@ public:
     // The gesture of a pointer that is down; none otherwise.
     const PointerEventData* PointerData(int pointerId) const;
 
+    // The object that keyboard and pad input goes to; none when nothing is selected.
+    SceneObject* CurrentSelectedObject() const { return selected_.Get(); }
+    void SetSelectedObject(SceneObject* selected) { selected_ = selected; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -46,7 +52,8 @@ private:
     RaycastResult TopHit(Vector2 position) const;
 
     int pixelDragThreshold_ = DefaultPixelDragThreshold;
-    std::map<int, PointerEventData> pointers_;
+    std::map<int, std::shared_ptr<PointerEventData>> pointers_;
+    Handle<SceneObject> selected_;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/scene/Handle.h"
 #include "platform/scene/Math.h"
@@ -10,8 +11,10 @@
 namespace platform {
 
 // The state of one pointer's gesture, handed to every handler of that gesture.
-// The objects it names are held weakly: a destroyed one reads as none.
-class PointerEventData {
+// The objects it names are held weakly: a destroyed one reads as none. The
+// event system owns the data of a gesture in progress by shared pointer, so a
+// handler may keep a weak reference to it past the event.
+class PointerEventData : public std::enable_shared_from_this<PointerEventData> {
 public:
     enum class InputButton : std::uint8_t { Left = 0, Right = 1, Middle = 2 };
 
