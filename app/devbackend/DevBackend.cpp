@@ -222,7 +222,11 @@ struct DevBackend::State {
             if (!document) return SetJson(response, 404, MessageJson("Category not found"));
             SetJson(response, 200, WithBase(CatalogJson::Write(*document)));
         } else {
-            const auto file = content->Resolve(path);
+            auto file = content->Resolve(path);
+            for (const auto& folder : options.moreFileFolders) {
+                if (file) break;
+                file = DevBackendContent::ResolveIn(folder, path);
+            }
             if (!file) return SetJson(response, 404, MessageJson("Not found"));
             std::string bytes = DevBackendContent::ReadFile(*file);
             if (DevBackendContent::IsJson(*file)) bytes = WithBase(std::move(bytes));

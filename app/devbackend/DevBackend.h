@@ -16,6 +16,8 @@ namespace hub {
 
 struct DevBackendOptions {
     std::filesystem::path contentFolder;
+    // Further folders of plain files, searched in order for a path the content folder lacks.
+    std::vector<std::filesystem::path> moreFileFolders;
     std::string host = "127.0.0.1";
     // The address that "${BASE}" in the content stands for; "http://HOST:PORT" when empty.
     std::string publicBase;
@@ -32,7 +34,8 @@ struct DevBackendOptions {
 //   GET /catalog?page=N                  one page of the home catalog; "data" empty past the end
 //   GET /catalog/categories              every category with all its games
 //   GET /catalog/category/ID?page=N      one page of a category's games; "data" empty past the end
-//   GET anything else                    a plain file of the content folder
+//   GET anything else                    a plain file of the content folder, else of the
+//                                        first further file folder that has it
 // Faults (see BackendFault) come from the options, from AddFault, and from "faults.json" in
 // the content folder ({"PATTERN": "KIND", ...}), read again at every request; the first
 // matching one applies. Every answer closes its connection.

@@ -98,9 +98,10 @@ std::optional<HubCategoryDTO> DevBackendContent::CategoryPage(std::string_view i
     return std::nullopt;
 }
 
-std::optional<std::filesystem::path> DevBackendContent::Resolve(std::string_view urlPath) const {
+std::optional<std::filesystem::path> DevBackendContent::ResolveIn(const std::filesystem::path& folder,
+                                                                 std::string_view urlPath) {
     if (!platform::StartsWith(urlPath, "/")) return std::nullopt;
-    std::filesystem::path file = folder_;
+    std::filesystem::path file = folder;
     std::istringstream segments{std::string(urlPath)};
     for (std::string segment; std::getline(segments, segment, '/');) {
         if (segment.empty()) continue;

@@ -40,7 +40,12 @@ public:
 
     // The regular file an address path names inside the folder (a folder gives its
     // index.html); absent for anything outside the folder or missing.
-    std::optional<std::filesystem::path> Resolve(std::string_view urlPath) const;
+    std::optional<std::filesystem::path> Resolve(std::string_view urlPath) const {
+        return ResolveIn(folder_, urlPath);
+    }
+    // The same inside any folder.
+    static std::optional<std::filesystem::path> ResolveIn(const std::filesystem::path& folder,
+                                                          std::string_view urlPath);
     static std::string ReadFile(const std::filesystem::path& file);
     static std::string ContentType(const std::filesystem::path& file);
     static bool IsJson(const std::filesystem::path& file);

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -15,7 +16,10 @@ int main(int argc, char** argv) {
     int port = 0;
     bool quiet = false;
     std::vector<std::string> faults;
-    cli.add_option("--content", options.contentFolder, "Content folder")
+    std::vector<std::filesystem::path> contentFolders;
+    cli.add_option("--content", contentFolders,
+                   "Content folder, repeatable: the first gives the catalog, the categories and "
+                   "faults.json; plain files are looked for in each in turn")
         ->required()
         ->check(CLI::ExistingDirectory);
     cli.add_option("--host", options.host, "Address to listen on")->capture_default_str();
@@ -36,6 +40,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--quiet", quiet, "No request log on stderr");
     CLI11_PARSE(cli, argc, argv);
 
+    options.contentFolder = contentFolders.front();
+    options.moreFileFolders.assign(contentFolders.begin() + 1, contentFolders.end());
     try {
         for (const std::string& fault : faults) options.faults.push_back(hub::BackendFault::Parse(fault));
         if (!quiet) options.log = [](const std::string& line) { std::cerr << line << std::endl; };

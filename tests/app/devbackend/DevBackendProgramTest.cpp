@@ -82,8 +82,10 @@ private:
 TEST(DevBackendProgramTest, PrintsItsAddressServesAndStopsOnTerminate) {
     ContentFolder content;
     content.Write("catalog.json", ContentFolder::Document({ContentFolder::Group("", "A", {"a1"})}));
-    Program program({"--content", content.Path().string(), "--port", "0", "--quiet", "--fault",
-                     "/catalog?page=2*=503"});
+    ContentFolder games;
+    games.Write("games/a1.zip", "zip of a1");
+    Program program({"--content", content.Path().string(), "--content", games.Path().string(),
+                     "--port", "0", "--quiet", "--fault", "/catalog?page=2*=503"});
     ASSERT_TRUE(program.Started());
 
     const std::string line = program.ReadLine();
@@ -99,6 +101,7 @@ TEST(DevBackendProgramTest, PrintsItsAddressServesAndStopsOnTerminate) {
     EXPECT_NE(first->body.find("http://127.0.0.1:" + std::to_string(port) + "/games/a1.zip"),
               std::string::npos);
     EXPECT_EQ(client.Get("/catalog?page=2&pl=1")->status, 503);
+    EXPECT_EQ(client.Get("/games/a1.zip")->body, "zip of a1");
 
     EXPECT_EQ(program.Terminate(), 0);
 }

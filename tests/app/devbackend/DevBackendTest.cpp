@@ -199,6 +199,49 @@ TEST_F(DevBackendTest, ServesPlainFilesOfTheContentFolderOnly) {
     }
 }
 
+TEST_F(DevBackendTest, FurtherFileFoldersAreSearchedInOrderAfterTheContentFolder) {
+    const ContentFolder second;
+    const ContentFolder third;
+    content.Write("shared.txt", "content");
+    second.Write("shared.txt", "second");
+    second.Write("games/a1.zip", "zip of a1");
+    second.Write("catalog.json", R"({"data":[]})");
+    second.Write("faults.json", R"({"/ping": "500"})");
+    third.Write("games/a1.zip", "shadowed");
+    third.Write("games/b1.zip", "zip of b1");
+    std::ofstream(second.Outside() / "secret.txt") << "secret";
+    DevBackendOptions options;
+    options.moreFileFolders = {second.Path(), third.Path()};
+    DevBackend& server = Started(std::move(options));
+
+    const struct {
+        const char* target;
+        int status;
+        const char* body;
+    } cases[] = {
+        {"/shared.txt", 200, "content"},
+        {"/games/a1.zip", 200, "zip of a1"},
+        {"/games/b1.zip", 200, "zip of b1"},
+        {"/games/c1.zip", 404, nullptr},
+        // The documents and the fault file are the content folder's alone.
+        {"/ping", 200, kPong},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        const auto response = Get(c.target);
+        ASSERT_TRUE(response);
+        EXPECT_EQ(response->status, c.status);
+        if (c.body) {
+            EXPECT_EQ(response->body, c.body);
+        }
+    }
+    EXPECT_EQ(Get("/games/a1.zip")->get_header_value("Content-Type"), "application/zip");
+    EXPECT_NE(Get("/catalog?page=1")->body.find("a1"), std::string::npos);
+    const std::string escape = RawGet(server.Port(), "/../secret.txt");
+    EXPECT_EQ(escape.find("secret"), std::string::npos);
+    EXPECT_NE(escape.find(" 404 "), std::string::npos) << escape;
+}
+
 TEST_F(DevBackendTest, HeadAnswersWithoutBodyAndOtherMethodsAreRefused) {
     DevBackend& server = Started();
     const std::string head = RawGet(server.Port(), "/ping", "HEAD");
