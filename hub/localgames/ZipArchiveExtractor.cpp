@@ -15,6 +15,7 @@
 #include <zip.h>
 
 #include "platform/core/Exception.h"
+#include "platform/core/FileDescriptor.h"
 
 namespace hub {
 
@@ -38,26 +39,6 @@ struct Entry {
     fs::path path;  // below the target; empty for the target itself
     bool directory;
     zip_uint64_t size;
-};
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-    // Closing can report a late write error.
-    int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
-private:
-    int fd_;
 };
 
 constexpr std::size_t BufferSize = std::size_t{1} << 20;
@@ -143,7 +124,7 @@ void ExtractFile(zip_t* archive, const Entry& entry, const fs::path& destination
     if (!source)
         throw platform::IOException(fmt::format("Cannot open zip entry \"{}\": {}", entry.name,
                                                 zip_strerror(archive)));
-    Descriptor out(::open(destination.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW,
+    platform::FileDescriptor out(::open(destination.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW,
                           0644));
     if (out.Get() < 0) ThrowErrno("Cannot create", destination);
 

@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Exception.h"
+#include "platform/core/FileDescriptor.h"
 
 namespace platform {
 
@@ -61,28 +62,6 @@ std::optional<struct stat> StatFile(const std::filesystem::path& path) {
     return info;
 }
 
-// Closes on every path.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int Get() const { return fd_; }
-    // Closing reports write-back errors, so it is checked where it matters.
-    int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
-private:
-    int fd_;
-};
-
 std::string RandomSuffix() {
     thread_local std::mt19937_64 generator{std::random_device{}()};
     return fmt::format("{:016x}", generator());
@@ -127,7 +106,7 @@ void ReplaceAtomically(const std::filesystem::path& path, std::span<const std::u
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && (errno != EEXIST || attempt == 16)) ThrowError(errno, path);
     }
-    Descriptor file(fd);
+    FileDescriptor file(fd);
     try {
         if (permissions && ::fchmod(fd, *permissions) != 0) ThrowError(errno, path);
         WriteFully(fd, content, path);
@@ -159,7 +138,7 @@ std::vector<std::uint8_t> File::ReadAllBytes(const std::filesystem::path& path) 
             ThrowMissingFile(path);
         ThrowError(errno, path);
     }
-    Descriptor file(fd);
+    FileDescriptor file(fd);
     struct stat info {};
     if (::fstat(fd, &info) != 0) ThrowError(errno, path);
     if (S_ISDIR(info.st_mode)) ThrowError(EISDIR, path);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/InstalledStep.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
@@ -122,23 +123,12 @@ private:
     std::vector<FrameWait> waits_;
 };
 
-std::weak_ptr<Session>& CurrentSlot() {
-    static std::weak_ptr<Session> current;
-    return current;
+InstalledStep<Session>& Step() {
+    static InstalledStep<Session> step(FrameScheduler::Phase, FrameScheduler::StepName, &Session::Run);
+    return step;
 }
 
-Session& CurrentSession() {
-    auto& loop = Engine::Instance().Loop();
-    auto& slot = CurrentSlot();
-    if (auto session = slot.lock(); session && loop.HasStep(FrameScheduler::Phase, FrameScheduler::StepName))
-        return *session;
-    loop.RemoveStep(FrameScheduler::Phase, FrameScheduler::StepName);
-    auto session = std::make_shared<Session>();
-    loop.AppendStep(FrameScheduler::Phase,
-                    {std::string(FrameScheduler::StepName), [session] { session->Run(); }});
-    slot = session;
-    return *session;
-}
+Session& CurrentSession() { return Step().Get(); }
 
 Task<> Schedule(FrameWait wait) {
     auto task = wait.source.GetTask();
@@ -200,7 +190,7 @@ Task<> WaitUntil(std::function<bool()> predicate, CancellationToken token) {
 void FrameScheduler::EnsureInstalled() { CurrentSession(); }
 
 std::size_t FrameScheduler::PendingCount() {
-    const auto session = CurrentSlot().lock();
+    const auto session = Step().Current();
     return session ? session->Count() : 0;
 }
 

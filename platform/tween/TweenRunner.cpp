@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/engine/InstalledStep.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/Time.h"
@@ -76,23 +77,12 @@ private:
     double lastUnscaled_ = Time::UnscaledSeconds();
 };
 
-std::weak_ptr<Session>& CurrentSlot() {
-    static std::weak_ptr<Session> current;
-    return current;
+InstalledStep<Session>& Step() {
+    static InstalledStep<Session> step(TweenRunner::Phase, TweenRunner::StepName, &Session::Run);
+    return step;
 }
 
-Session& CurrentSession() {
-    auto& loop = Engine::Instance().Loop();
-    auto& slot = CurrentSlot();
-    if (auto session = slot.lock(); session && loop.HasStep(TweenRunner::Phase, TweenRunner::StepName))
-        return *session;
-    loop.RemoveStep(TweenRunner::Phase, TweenRunner::StepName);
-    auto session = std::make_shared<Session>();
-    loop.AppendStep(TweenRunner::Phase,
-                    {std::string(TweenRunner::StepName), [session] { session->Run(); }});
-    slot = session;
-    return *session;
-}
+Session& CurrentSession() { return Step().Get(); }
 
 }  // namespace
 
@@ -103,7 +93,7 @@ void TweenRunner::Add(std::shared_ptr<detail::TweenCore> tween) {
 }
 
 std::vector<std::shared_ptr<detail::TweenCore>> TweenRunner::Running() {
-    const auto session = CurrentSlot().lock();
+    const auto session = Step().Current();
     return session ? session->Running() : std::vector<std::shared_ptr<detail::TweenCore>>{};
 }
 
