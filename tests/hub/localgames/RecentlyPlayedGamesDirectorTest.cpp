@@ -88,13 +88,17 @@ TEST_F(RecentlyPlayedGamesDirectorTest, OldFormatIsDroppedWithAWarning) {
     EXPECT_EQ(director.Get(), std::vector<std::string>{"c@1"});
 }
 
-TEST_F(RecentlyPlayedGamesDirectorTest, RealClockTimesAreWithinASecondOfNow) {
+TEST_F(RecentlyPlayedGamesDirectorTest, RealClockTimesAreTakenWhenSaving) {
     RecentlyPlayedGamesDirector director;
     EXPECT_EQ(director.GetTime("never@1"), std::nullopt);
+    const auto before = system_clock::now();
     director.Save("now@1");
+    const auto after = system_clock::now();
     const auto time = director.GetTime("now@1");
     ASSERT_TRUE(time.has_value());
-    EXPECT_LT(abs(duration_cast<milliseconds>(system_clock::now() - *time)), seconds(1));
+    // Stored times keep whole ticks of 100 ns, so they may read just below `before`.
+    EXPECT_GE(*time, before - milliseconds(1));
+    EXPECT_LE(*time, after);
 }
 
 TEST_F(RecentlyPlayedGamesDirectorTest, ListIsLoadedOnceAndSurvivesARestart) {
