@@ -14,7 +14,7 @@
 
 #include "hub/catalog/CatalogEntries.h"
 #include "hub/catalog/HubCatalogDTO.h"
-#include "hub/catalog/HubJsonReader.h"
+#include "hub/core/HubJsonReader.h"
 
 namespace {
 

@@ -11,7 +11,7 @@ PACKAGES=(
   libcurl4-openssl-dev ca-certificates libcpp-httplib-dev libssl-dev
   libpugixml-dev libstb-dev
   libwebkit2gtk-4.1-dev xvfb xauth libgl1-mesa-dri fonts-dejavu-core
-  nodejs
+  nodejs python3
 )
 
 missing=()

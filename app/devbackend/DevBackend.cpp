@@ -18,7 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/devbackend/DevBackendContent.h"
-#include "hub/catalog/CatalogJson.h"
+#include "hub/core/CatalogJson.h"
 #include "platform/core/DotNetText.h"
 #include "platform/core/Exception.h"
 

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "hub/catalog/CatalogJson.h"
+#include "hub/core/CatalogJson.h"
 #include "platform/core/DotNetText.h"
 #include "platform/core/Exception.h"
 

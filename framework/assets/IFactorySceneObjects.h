@@ -7,7 +7,7 @@
 #include "framework/assets/ComponentType.h"
 #include "platform/di/InjectArgs.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 

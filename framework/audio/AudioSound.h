@@ -7,7 +7,7 @@
 #include "framework/audio/Sound.h"
 #include "framework/audio/Source.h"
 #include "platform/scene/Handle.h"
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 
 namespace framework {
 

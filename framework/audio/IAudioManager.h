@@ -5,7 +5,7 @@
 #include "framework/audio/ChanelType.h"
 #include "framework/audio/Sound.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 
 namespace framework {
 

@@ -3,7 +3,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 
 namespace framework {
 

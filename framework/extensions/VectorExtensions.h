@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 
 namespace framework {
 

@@ -2,7 +2,7 @@
 
 #include "framework/input/IUpdatable.h"
 #include "platform/core/Event.h"
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 
 namespace framework {
 

@@ -7,7 +7,7 @@
 #include "framework/input/InputEventHandler.h"
 #include "platform/core/IDisposable.h"
 #include "platform/scene/Handle.h"
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 
 namespace framework {
 

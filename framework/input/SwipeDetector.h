@@ -7,7 +7,7 @@
 #include "framework/input/InputSettings.h"
 #include "platform/core/Event.h"
 #include "platform/core/IDisposable.h"
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 
 namespace framework {
 

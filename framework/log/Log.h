@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 #include "platform/engine/EngineLog.h"
 
 namespace framework {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/pools/IObjectPool.h"
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 class Transform;

@@ -5,7 +5,7 @@
 
 #include "framework/pools/IComponentObjectPool.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 class Transform;

@@ -10,7 +10,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/TypeName.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 class Transform;

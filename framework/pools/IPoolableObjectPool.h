@@ -2,7 +2,7 @@
 
 #include "framework/pools/IObjectPool.h"
 #include "framework/pools/IPoolable.h"
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 class Transform;

@@ -11,7 +11,7 @@
 #include "framework/remotelog/HttpSender.h"
 #include "framework/remotelog/OverlayIpConformer.h"
 #include "platform/engine/StartHooks.h"
-#include "platform/tasks/SwitchToMainThread.h"
+#include "platform/tasks/MainThreadSwitch.h"
 
 namespace framework {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "framework/transitions/IWindowTransition.h"
+#include "framework/windows/IWindowTransition.h"
 
 namespace framework {
 

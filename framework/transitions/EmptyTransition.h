@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/transitions/IWindowTransition.h"
+#include "framework/windows/IWindowTransition.h"
 
 namespace framework {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/transitions/IWindowTransition.h"
+#include "framework/windows/IWindowTransition.h"
 
 namespace framework {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "framework/transitions/IWindowTransition.h"
+#include "framework/windows/IWindowTransition.h"
 #include "framework/windows/WindowSettings.h"
 #include "platform/scene/RectTransform.h"
 

@@ -5,7 +5,7 @@
 #include "framework/log/Log.h"
 #include "platform/core/DotNetText.h"
 #include "platform/core/Exception.h"
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 
 namespace framework {
 

@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "framework/windows/IWindowListener.h"
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 
 namespace framework {
 

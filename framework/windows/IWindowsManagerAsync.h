@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "framework/transitions/IWindowTransition.h"
+#include "framework/windows/IWindowTransition.h"
 #include "framework/windows/IWindowsManager.h"
 #include "platform/tasks/Task.h"
 

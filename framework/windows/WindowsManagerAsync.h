@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "framework/transitions/IWindowTransition.h"
+#include "framework/windows/IWindowTransition.h"
 #include "framework/windows/IWindowsManagerAsync.h"
 #include "framework/windows/WindowsManager.h"
 

@@ -6,7 +6,7 @@
 #include "hub/ads/BannerPosition.h"
 #include "hub/ads/ErrorInfo.h"
 #include "hub/ads/MediationNetwork.h"
-#include "hub/runtime/IInitializableSdk.h"
+#include "hub/core/IInitializableSdk.h"
 
 namespace hub {
 

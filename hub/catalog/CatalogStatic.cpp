@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "hub/catalog/CatalogEntries.h"
-#include "hub/catalog/HubJsonReader.h"
+#include "hub/core/HubJsonReader.h"
 #include "platform/engine/EngineLog.h"
 
 namespace hub {

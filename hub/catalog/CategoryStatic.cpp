@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "framework/log/Log.h"
-#include "hub/catalog/HubJsonReader.h"
+#include "hub/core/HubJsonReader.h"
 
 namespace hub {
 

@@ -1,6 +1,6 @@
 #include "hub/catalog/HubCatalogDTO.h"
 
-#include "hub/catalog/CatalogJson.h"
+#include "hub/core/CatalogJson.h"
 
 namespace hub {
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "framework/log/Log.h"
-#include "hub/catalog/HubJsonReader.h"
+#include "hub/core/HubJsonReader.h"
 #include "hub/catalog/LoadResult.h"
 #include "hub/catalog/OrderedGroups.h"
 #include "hub/server/IServerLoaderDirector.h"

@@ -7,7 +7,7 @@
 #include "bridge/ResultContext.h"
 #include "hub/hosting/UnsupportedAnalyticsEventData.h"
 #include "hub/hosting/UnsupportedGameHubCommand.h"
-#include "hub/runtime/TasksExtensions.h"
+#include "hub/core/TasksExtensions.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/PlayerPrefs.h"
 

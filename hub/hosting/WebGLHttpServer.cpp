@@ -25,7 +25,7 @@
 #include "hub/hosting/HttpConnection.h"
 #include "hub/hosting/WebContentType.h"
 #include "bridge/FormBody.h"
-#include "hub/hosting/WebRootPath.h"
+#include "hub/hosting/WebRootFile.h"
 #include "platform/engine/EngineLog.h"
 
 namespace hub {

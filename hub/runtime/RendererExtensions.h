@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 class Camera;

@@ -1,6 +1,6 @@
 #include "hub/server/DefaultHttpServerProvider.h"
 
-#include "hub/runtime/HubSettings.h"
+#include "hub/core/HubSettings.h"
 #include "hub/server/HttpProviderCalls.h"
 
 namespace hub {

@@ -1,6 +1,6 @@
 #include "hub/server/EngineHttpServerProvider.h"
 
-#include "hub/runtime/HubSettings.h"
+#include "hub/core/HubSettings.h"
 #include "hub/server/HttpProviderCalls.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/EngineLog.h"

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "hub/catalog/CatalogJson.h"
+#include "hub/core/CatalogJson.h"
 #include "platform/core/Exception.h"
 
 namespace hub {

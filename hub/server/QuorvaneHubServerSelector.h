@@ -8,7 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "hub/catalog/HubJsonReader.h"
+#include "hub/core/HubJsonReader.h"
 #include "hub/server/IServerLoaderDirector.h"
 #include "platform/net/Uri.h"
 #include "platform/tasks/CancellationToken.h"

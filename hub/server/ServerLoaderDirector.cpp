@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "framework/log/Log.h"
-#include "hub/runtime/HubSettings.h"
+#include "hub/core/HubSettings.h"
 #include "hub/server/ServerLoaderErrors.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Application.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/extensions/ListExtensions.h"
-#include "hub/runtime/HubSettings.h"
+#include "hub/core/HubSettings.h"
 #include "hub/server/QuorvaneHubServerSelector.h"
 
 namespace hub {

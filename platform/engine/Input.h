@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/core/EnumNames.h"
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 #include "platform/core/EnumNames.h"
 #include "platform/core/Event.h"
 #include "platform/engine/ScreenOrientation.h"
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 

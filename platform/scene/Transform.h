@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/scene/Component.h"
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 

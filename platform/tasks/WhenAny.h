@@ -9,7 +9,7 @@
 #include "platform/core/Exception.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
-#include "platform/tasks/WhenAll.h"
+#include "platform/tasks/TaskJoin.h"
 
 namespace platform {
 

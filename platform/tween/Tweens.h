@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 

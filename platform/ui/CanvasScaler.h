@@ -4,7 +4,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 

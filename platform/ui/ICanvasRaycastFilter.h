@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/TextAnchor.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/scene/Handle.h"
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 

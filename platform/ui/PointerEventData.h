@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/scene/Handle.h"
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RaycastResult.h"
 

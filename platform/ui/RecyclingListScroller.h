@@ -12,7 +12,7 @@
 #include "platform/core/EnumNames.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 #include "platform/ui/LayoutGroup.h"
 
 namespace platform {

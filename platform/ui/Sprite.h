@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 #include "platform/ui/Texture2D.h"
 
 namespace platform {

@@ -6,7 +6,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 #include "platform/scene/Screen.h"
 #include "platform/webview/WebViewMessage.h"
 #include "platform/webview/WebViewResultPayload.h"

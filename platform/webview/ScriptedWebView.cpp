@@ -6,7 +6,7 @@
 
 #include "platform/core/DotNetText.h"
 #include "platform/core/Exception.h"
-#include "platform/scene/Math.h"
+#include "platform/core/Math.h"
 #include "platform/scene/SceneObject.h"
 
 namespace platform {

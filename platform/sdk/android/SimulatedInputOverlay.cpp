@@ -5,7 +5,7 @@
 #include "platform/sdk/android/AndroidJavaBridge.h"
 #include "platform/sdk/android/AndroidJavaException.h"
 #include "platform/tasks/FrameAwaiters.h"
-#include "platform/tasks/SwitchToMainThread.h"
+#include "platform/tasks/MainThreadSwitch.h"
 
 namespace platform {
 

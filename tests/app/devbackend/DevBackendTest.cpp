@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/devbackend/DevBackend.h"
-#include "hub/catalog/CatalogJson.h"
+#include "hub/core/CatalogJson.h"
 #include "hub/catalog/HubCatalogDTO.h"
 #include "hub/catalog/HubCategoryDTO.h"
 #include "platform/core/Exception.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/transitions/IWindowTransition.h"
+#include "framework/windows/IWindowTransition.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/tasks/TaskCompletionSource.h"

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "hub/runtime/HubSettings.h"
+#include "hub/core/HubSettings.h"
 
 namespace catalogtest {
 

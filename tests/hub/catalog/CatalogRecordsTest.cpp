@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "hub/catalog/CatalogJson.h"
+#include "hub/core/CatalogJson.h"
 #include "hub/catalog/CategoryDTO.h"
 #include "hub/catalog/GameDataDTO.h"
 #include "hub/catalog/HubCatalogDTO.h"

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "hub/catalog/CatalogEntries.h"
-#include "hub/catalog/CatalogJson.h"
+#include "hub/core/CatalogJson.h"
 #include "hub/catalog/CatalogPagination.h"
 #include "hub/catalog/CatalogStatic.h"
 #include "hub/catalog/CategoryPagination.h"
 #include "hub/catalog/CategoryStatic.h"
-#include "hub/runtime/HubSettings.h"
+#include "hub/core/HubSettings.h"
 #include "hub/server/ServerSelectionDirector.h"
 #include "platform/net/NetworkSettings.h"
 #include "tests/hub/catalog/CatalogBackend.h"

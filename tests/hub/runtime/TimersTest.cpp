@@ -10,7 +10,7 @@
 #include "hub/runtime/RoutineRunner.h"
 #include "hub/runtime/RoutineTimer.h"
 #include "hub/runtime/SystemTickTimer.h"
-#include "hub/runtime/TasksExtensions.h"
+#include "hub/core/TasksExtensions.h"
 #include "hub/runtime/TimerFactory.h"
 #include "platform/engine/FrameDriver.h"
 #include "platform/engine/Time.h"

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "hub/runtime/HubSettings.h"
+#include "hub/core/HubSettings.h"
 #include "hub/server/DefaultHttpServerProvider.h"
 #include "hub/server/EngineHttpServerProvider.h"
 #include "hub/server/QuorvaneStatisticsHttpServerProvider.h"

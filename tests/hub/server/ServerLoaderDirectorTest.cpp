@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "hub/runtime/HubSettings.h"
+#include "hub/core/HubSettings.h"
 #include "hub/server/ServerLoaderErrors.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/EngineLog.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "hub/runtime/HubSettings.h"
+#include "hub/core/HubSettings.h"
 #include "hub/server/QuorvaneHubServerSelector.h"
 #include "hub/server/ServerLoaderDirector.h"
 #include "hub/server/ServerSelectionDirector.h"

@@ -1,4 +1,4 @@
-#include "hub/hosting/WebRootPath.h"
+#include "hub/hosting/WebRootFile.h"
 
 #include <algorithm>
 

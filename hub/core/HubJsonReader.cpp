@@ -1,4 +1,4 @@
-#include "hub/catalog/HubJsonReader.h"
+#include "hub/core/HubJsonReader.h"
 
 #include <string>
 

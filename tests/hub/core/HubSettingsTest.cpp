@@ -1,4 +1,4 @@
-#include "hub/runtime/HubSettings.h"
+#include "hub/core/HubSettings.h"
 
 #include <gtest/gtest.h>
 

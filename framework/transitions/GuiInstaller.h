@@ -7,7 +7,7 @@
 
 #include "framework/assets/IFactorySceneObjects.h"
 #include "framework/assets/IResourceManager.h"
-#include "framework/transitions/IWindowTransition.h"
+#include "framework/windows/IWindowTransition.h"
 #include "framework/windows/IMediatorInstantiator.h"
 #include "framework/windows/IWindowFactory.h"
 #include "framework/windows/IWindowsManagerAsync.h"

@@ -1,4 +1,4 @@
-#include "hub/catalog/CatalogJson.h"
+#include "hub/core/CatalogJson.h"
 
 #include "platform/core/DotNetText.h"
 

@@ -1,4 +1,4 @@
-#include "framework/windows/GuiInstaller.h"
+#include "framework/transitions/GuiInstaller.h"
 
 #include <gtest/gtest.h>
 
