@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hub/ads/IAdsDirector.h"
+#include "hub/core/IAdsDirector.h"
 
 namespace hub {
 

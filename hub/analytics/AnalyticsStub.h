@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hub/analytics/IAnalyticsDirector.h"
+#include "hub/core/IAnalyticsDirector.h"
 
 namespace hub {
 

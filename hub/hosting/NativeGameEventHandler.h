@@ -5,8 +5,8 @@
 #include <string>
 
 #include "bridge/GameHubCommand.h"
-#include "hub/ads/IAdsDirector.h"
-#include "hub/analytics/IAnalyticsDirector.h"
+#include "hub/core/IAdsDirector.h"
+#include "hub/core/IAnalyticsDirector.h"
 #include "hub/catalog/GamePreviewModel.h"
 #include "hub/hosting/IWebGame.h"
 #include "platform/core/IDisposable.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "hub/analytics/IAnalyticsDirector.h"
+#include "hub/core/IAnalyticsDirector.h"
 #include "hub/localgames/GameStorageSettings.h"
 #include "hub/localgames/IDirectoryGameComparer.h"
 #include "hub/localgames/ILocalGamesStorageDirector.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "hub/runtime/ISessionDirector.h"
+#include "hub/core/ISessionDirector.h"
 
 namespace hub {
 

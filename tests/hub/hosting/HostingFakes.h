@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "hub/ads/IAdsDirector.h"
+#include "hub/core/IAdsDirector.h"
 #include "hub/catalog/GamePreviewModel.h"
 #include "hub/hosting/IWebGame.h"
 

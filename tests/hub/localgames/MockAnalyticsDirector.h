@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "hub/analytics/IAnalyticsDirector.h"
+#include "hub/core/IAnalyticsDirector.h"
 
 namespace localgamestest {
 

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "hub/ads/AdInfo.h"
-#include "hub/ads/BannerPosition.h"
-#include "hub/ads/ErrorInfo.h"
-#include "hub/ads/MediationNetwork.h"
+#include "hub/core/AdInfo.h"
+#include "hub/core/BannerPosition.h"
+#include "hub/core/ErrorInfo.h"
+#include "hub/core/MediationNetwork.h"
 #include "hub/core/IInitializableSdk.h"
 
 namespace hub {

@@ -5,11 +5,11 @@
 #include <string>
 #include <unordered_map>
 
-#include "hub/ads/AdInfo.h"
-#include "hub/ads/ErrorInfo.h"
-#include "hub/analytics/AdPlace.h"
-#include "hub/analytics/AdType.h"
-#include "hub/analytics/AnalyticsAction.h"
+#include "hub/core/AdInfo.h"
+#include "hub/core/ErrorInfo.h"
+#include "hub/core/AdPlace.h"
+#include "hub/core/AdType.h"
+#include "hub/core/AnalyticsAction.h"
 
 namespace hub {
 

@@ -1,4 +1,4 @@
-#include "hub/ads/AdInfo.h"
+#include "hub/core/AdInfo.h"
 
 #include <fmt/format.h>
 
