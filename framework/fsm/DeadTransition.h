@@ -40,7 +40,7 @@ protected:
     // The target starts first; only then does the machine switch and announce it.
     void StartTarget(TIn data) {
         _targetState->ActivateState(*stateMachine, std::move(data));
-        stateMachine->ChangeState(_targetState.get());
+        stateMachine->ChangeState(_targetState);
     }
 
     IStateMachine* stateMachine;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "framework/fsm/ActiveStateLog.h"
+#include "platform/engine/Application.h"
+#include "platform/scene/SceneObject.h"
 
 namespace framework {
 
@@ -20,6 +22,7 @@ void FiniteStateMachine::StopMachine() {
     SwitchState(nullptr);
     const std::shared_ptr<StateMachineTree> tree = tree_;
     tree->DisposeMachine();
+    StopDebug();
 }
 
 void FiniteStateMachine::SetTree(std::shared_ptr<StateMachineTree> tree) {
@@ -27,10 +30,25 @@ void FiniteStateMachine::SetTree(std::shared_ptr<StateMachineTree> tree) {
     tree_ = std::move(tree);
 }
 
-FiniteStateMachine& FiniteStateMachine::AddDebugger(platform::SceneObject*) {
-    // The link serves only the editor's inspection, and this build never runs
-    // inside the editor.
+FiniteStateMachine& FiniteStateMachine::AddDebugger(platform::SceneObject* root) {
+    if (!platform::Application::IsEditor()) return *this;
+    _isOwnProfiler = root == nullptr;
+    if (root == nullptr) root = &platform::SceneObject::Create("FSM Linker");
+    auto* profiler = root->GetComponent<FSMProfilerProvider>();
+    if (profiler == nullptr) profiler = &root->AddComponent<FSMProfilerProvider>();
+    profiler->stateMachine = this;
+    _profiler = profiler;
     return *this;
+}
+
+void FiniteStateMachine::StopDebug() {
+    FSMProfilerProvider* profiler = _profiler.Get();
+    _profiler.Reset();
+    if (profiler == nullptr) return;
+    if (_isOwnProfiler)
+        platform::SceneObject::Destroy(profiler->Object());
+    else
+        platform::SceneObject::Destroy(*profiler);
 }
 
 FiniteStateMachine& FiniteStateMachine::EnableLogger() {
@@ -43,17 +61,19 @@ FiniteStateMachine& FiniteStateMachine::DisableLogger() {
     return *this;
 }
 
-bool FiniteStateMachine::TreeContains(const IState& state) const {
+std::shared_ptr<IState> FiniteStateMachine::FindInTree(const IState& state) const {
     const auto& states = tree_->GetStates();
-    return std::any_of(states.begin(), states.end(),
-                       [&state](const auto& entry) { return entry.get() == &state; });
+    const auto it = std::find_if(states.begin(), states.end(),
+                                 [&state](const auto& entry) { return entry.get() == &state; });
+    return it == states.end() ? nullptr : *it;
 }
 
-void FiniteStateMachine::SwitchState(IState* state) {
+void FiniteStateMachine::SwitchState(std::shared_ptr<IState> state) {
     previousState_ = activeState_;
-    activeState_ = state;
-    LogDebugIfEnable(state);
-    if (onStateChange_.HasHandlers()) onStateChange_.Raise(state);
+    activeState_ = std::move(state);
+    IState* active = activeState_.get();
+    LogDebugIfEnable(active);
+    if (onStateChange_.HasHandlers()) onStateChange_.Raise(active);
 }
 
 void FiniteStateMachine::LogDebugIfEnable(IState* state) {

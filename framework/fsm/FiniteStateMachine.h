@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "framework/fsm/DeadState.h"
+#include "framework/fsm/FSMProfilerProvider.h"
 #include "framework/fsm/IStateMachine.h"
 #include "framework/fsm/StateMachineTree.h"
 #include "platform/core/Exception.h"
+#include "platform/scene/Handle.h"
 
 namespace platform {
 class SceneObject;
@@ -17,19 +19,22 @@ namespace framework {
 
 // The tree-driven machine: each Update runs the active state's step, then lets
 // the first deciding transition of its tree carry it on. Transitions dispose the
-// states they leave; the machine only records the switch. Main thread only.
+// states they leave; the machine only records the switch, and shares the active
+// state until it is left, so a state dropped from the tree (or the whole tree
+// replaced) stays alive while it is active. Main thread only.
 class FiniteStateMachine final : public IStateMachine, public IStateMachineOperator {
 public:
     FiniteStateMachine();
 
-    IState* ActiveState() const override { return activeState_; }
-    IState* PreviousState() const override { return previousState_; }
+    IState* ActiveState() const override { return activeState_.get(); }
+    IState* PreviousState() const override { return previousState_.lock().get(); }
     platform::Event<IState*>& OnStateChange() override { return onStateChange_; }
     // Reserved to the transitions.
-    void ChangeState(IState* state) override { SwitchState(state); }
+    void ChangeState(std::shared_ptr<IState> state) override { SwitchState(std::move(state)); }
 
     void Update() override;
-    // Disposes the active state and every transition, and leaves no state active.
+    // Disposes the active state and every transition, leaves no state active and
+    // removes the editor link.
     void StopMachine() override;
 
     StateMachineTree& Tree() const { return *tree_; }
@@ -39,13 +44,15 @@ public:
     template <typename TIn>
     [[deprecated("It breaks the concept of the FSM. Use Lite version or Many2One transition")]] void
     ForceTransitTo(DeadState<TIn>& state, std::type_identity_t<TIn> data) {
-        if (!TreeContains(state)) throw platform::ArgumentException("Unknown state");
+        std::shared_ptr<IState> held = FindInTree(state);
+        if (held == nullptr) throw platform::ArgumentException("Unknown state");
         if (activeState_ != nullptr) activeState_->Dispose();
-        SwitchState(&state);
+        SwitchState(std::move(held));
         Activate<TIn>(state, std::move(data));
     }
 
-    // Links the machine to a scene object for the editor's inspection.
+    // Links the machine to a scene object (a new "FSM Linker" when `root` is none)
+    // for the editor's inspection; does nothing outside the editor.
     FiniteStateMachine& AddDebugger(platform::SceneObject* root);
 
     FiniteStateMachine& EnableLogger();
@@ -57,14 +64,17 @@ private:
         state.ActivateState(*this, std::move(data));
     }
 
-    bool TreeContains(const IState& state) const;
-    void SwitchState(IState* state);
+    std::shared_ptr<IState> FindInTree(const IState& state) const;
+    void SwitchState(std::shared_ptr<IState> state);
     void LogDebugIfEnable(IState* state);
+    void StopDebug();
 
-    IState* activeState_ = nullptr;
-    IState* previousState_ = nullptr;
+    std::shared_ptr<IState> activeState_;
+    std::weak_ptr<IState> previousState_;
     platform::Event<IState*> onStateChange_;
     std::shared_ptr<StateMachineTree> tree_;
+    platform::Handle<FSMProfilerProvider> _profiler;
+    bool _isOwnProfiler = false;
     bool _enableLogger = false;
 };
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <type_traits>
+#include <utility>
+
 #include "platform/core/IDisposable.h"
 
 namespace framework {
@@ -24,5 +27,17 @@ class IActivatedState : public virtual IState {
 public:
     virtual void ActivateState(IStateMachine& machine, TIn data) = 0;
 };
+
+// Starts a state through its contract, so states whose own ActivateState is
+// private (the tree machine's bases) can be started too.
+inline void ActivateThroughContract(IQuiteState& state, IStateMachine& machine) {
+    state.ActivateState(machine);
+}
+
+template <typename TIn>
+void ActivateThroughContract(IActivatedState<TIn>& state, IStateMachine& machine,
+                             std::type_identity_t<TIn> data) {
+    state.ActivateState(machine, std::move(data));
+}
 
 }  // namespace framework

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/fsm/IState.h"
 #include "platform/core/Event.h"
 
@@ -11,8 +13,9 @@ public:
     virtual IState* ActiveState() const = 0;
     virtual IState* PreviousState() const = 0;
     virtual platform::Event<IState*>& OnStateChange() = 0;
-    // Reserved to the framework's machines and transitions.
-    virtual void ChangeState(IState* newState) = 0;
+    // Reserved to the framework's machines and transitions. The machine holds the
+    // active state until it is left, whoever else lets go of it meanwhile.
+    virtual void ChangeState(std::shared_ptr<IState> newState) = 0;
 };
 
 class IStateMachineOperator {

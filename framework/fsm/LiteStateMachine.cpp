@@ -11,7 +11,7 @@ void LiteStateMachine::Update() {
 void LiteStateMachine::StopMachine() {
     if (activeState_ == nullptr) return;
     activeState_->Dispose();
-    activeState_ = nullptr;
+    activeState_.reset();
 }
 
 IState& LiteStateMachine::operator[](const std::type_index& type) const {
@@ -30,12 +30,13 @@ LiteStateMachine& LiteStateMachine::DisableLogger() {
     return *this;
 }
 
-void LiteStateMachine::SwitchState(IState* state) {
+void LiteStateMachine::SwitchState(std::shared_ptr<IState> state) {
     previousState_ = activeState_;
     if (activeState_ != nullptr) activeState_->Dispose();
-    activeState_ = state;
-    TryLogDebug(state);
-    if (onStateChange_.HasHandlers()) onStateChange_.Raise(state);
+    activeState_ = std::move(state);
+    IState* active = activeState_.get();
+    TryLogDebug(active);
+    if (onStateChange_.HasHandlers()) onStateChange_.Raise(active);
 }
 
 void LiteStateMachine::TryLogDebug(IState* state) {

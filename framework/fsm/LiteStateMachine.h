@@ -12,14 +12,17 @@
 namespace framework {
 
 // Holds at most one state per state class and switches by naming the class of
-// the next state. Main thread only. The machine keeps its states alive but never
-// creates or destroys them.
+// the next state. Main thread only. The machine never creates or destroys
+// states; it shares the active one until it is left, so removing a state from
+// the table does not pull it from under the machine.
 class LiteStateMachine final : public IStateMachine, public IStateMachineOperator {
 public:
-    IState* ActiveState() const override { return activeState_; }
-    IState* PreviousState() const override { return previousState_; }
+    IState* ActiveState() const override { return activeState_.get(); }
+    IState* PreviousState() const override { return previousState_.lock().get(); }
     platform::Event<IState*>& OnStateChange() override { return onStateChange_; }
-    void ChangeState(IState* newState) override { SwitchState(newState); }
+    void ChangeState(std::shared_ptr<IState> newState) override {
+        SwitchState(std::move(newState));
+    }
 
     void Update() override;
     void StopMachine() override;
@@ -45,17 +48,17 @@ public:
     template <typename TState>
     LiteStateMachine& TransitTo() {
         static_assert(std::is_base_of_v<IQuiteState, TState>);
-        TState& state = GetState<TState>();
-        SwitchState(&state);
-        state.ActivateState(*this);
+        std::shared_ptr<TState> state = GetState<TState>();
+        SwitchState(state);
+        ActivateThroughContract(static_cast<IQuiteState&>(*state), *this);
         return *this;
     }
 
     template <typename TState, typename TIn>
     LiteStateMachine& TransitTo(TIn data) {
-        TState& state = GetState<TState>();
-        SwitchState(&state);
-        state.ActivateState(*this, std::move(data));
+        std::shared_ptr<TState> state = GetState<TState>();
+        SwitchState(state);
+        ActivateThroughContract(*state, *this, std::move(data));
         return *this;
     }
 
@@ -67,19 +70,19 @@ public:
 
 private:
     template <typename TState>
-    TState& GetState() {
+    std::shared_ptr<TState> GetState() {
         const auto it = _states.find(std::type_index(typeid(TState)));
         if (it == _states.end())
             throw platform::ArgumentNullException(
                 "TState", "Unknown state type: " + platform::TypeName<TState>());
-        return dynamic_cast<TState&>(*it->second);
+        return std::dynamic_pointer_cast<TState>(it->second);
     }
 
-    void SwitchState(IState* state);
+    void SwitchState(std::shared_ptr<IState> state);
     void TryLogDebug(IState* state);
 
-    IState* activeState_ = nullptr;
-    IState* previousState_ = nullptr;
+    std::shared_ptr<IState> activeState_;
+    std::weak_ptr<IState> previousState_;
     platform::Event<IState*> onStateChange_;
     std::unordered_map<std::type_index, std::shared_ptr<IState>> _states;
     bool _enableLogger = false;

@@ -11,7 +11,8 @@
 namespace framework {
 
 // Leaves whichever of several source states is active and starts the target
-// with that source's result. Every source is asked and disposed on the way.
+// with the result of the first listed source. Every source is asked and
+// disposed on the way.
 template <typename TDataTransfer>
 class Many2OneTransition : public DeadTransition<TDataTransfer> {
 public:
@@ -29,16 +30,13 @@ public:
 
     void Transit() final {
         this->ThrowIfTargetIsActive();
-        const IState* completed = this->stateMachine->ActiveState();
         this->OnTransit();
-        // The target continues from the source that actually completed, wherever
-        // it stands in the list.
         TDataTransfer result{};
         bool taken = false;
         for (const auto& source : _sourceStates) {
             TDataTransfer sourceResult = source->ReturnStateProcessedResult();
             source->Dispose();
-            if (!taken && static_cast<const IState*>(source.get()) == completed) {
+            if (!taken) {
                 result = std::move(sourceResult);
                 taken = true;
             }

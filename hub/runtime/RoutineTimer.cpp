@@ -27,13 +27,16 @@ void RoutineTimer::Dispose() { Stop(); }
 
 void RoutineTimer::StartLoop() {
     _routine = _routineRunner->StartRoutine(
-        [this](platform::CancellationToken token) { return TimerLoop(this, token); });
+        [weak = weak_from_this(), interval = _timerConfiguration.Interval](
+            platform::CancellationToken token) { return TimerLoop(weak, interval, token); });
 }
 
 // Stopping cancels the token, so the wait throws and the timer is not touched again.
-platform::Task<> RoutineTimer::TimerLoop(RoutineTimer* timer, platform::CancellationToken token) {
-    co_await platform::Delay(timer->_timerConfiguration.Interval, platform::DelayType::Realtime,
-                             token);
+platform::Task<> RoutineTimer::TimerLoop(std::weak_ptr<RoutineTimer> weakTimer, float interval,
+                                         platform::CancellationToken token) {
+    co_await platform::Delay(interval, platform::DelayType::Realtime, token);
+    const auto timer = weakTimer.lock();
+    if (!timer) co_return;
     if (timer->onEnd_.HasHandlers()) timer->onEnd_.Raise();
     if (timer->_timerConfiguration.Loop && !token.IsCancellationRequested()) timer->StartLoop();
 }

@@ -10,8 +10,10 @@
 namespace hub {
 
 // Fires on the main thread after a wait of real time, once or repeatedly.
-// A one-shot timer stays running after it fired until it is stopped.
-class RoutineTimer final : public ITimer {
+// A one-shot timer stays running after it fired until it is stopped. Its loop
+// holds it only weakly, and strongly while the handlers run, so a handler may
+// release the last hold of the timer.
+class RoutineTimer final : public ITimer, public std::enable_shared_from_this<RoutineTimer> {
 public:
     using Inject = platform::Deps<IRoutineRunner>;
 
@@ -28,7 +30,8 @@ public:
 
 private:
     void StartLoop();
-    static platform::Task<> TimerLoop(RoutineTimer* timer, platform::CancellationToken token);
+    static platform::Task<> TimerLoop(std::weak_ptr<RoutineTimer> weakTimer, float interval,
+                                      platform::CancellationToken token);
 
     TimerConfiguration _timerConfiguration;
     std::shared_ptr<IRoutineRunner> _routineRunner;

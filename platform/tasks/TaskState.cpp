@@ -1,5 +1,7 @@
 #include "platform/tasks/TaskState.h"
 
+#include <deque>
+
 #include "platform/core/Exception.h"
 #include "platform/engine/Engine.h"
 #include "platform/tasks/UnobservedFailure.h"
@@ -8,19 +10,44 @@ namespace platform {
 
 namespace {
 
+// Completing a task resumes its awaiters within the completing call, so in a
+// chain of coroutines awaiting one another every completion nests inside the
+// previous one. Past a small depth the continuations are queued instead and run
+// by the outermost dispatch, so a chain of any length keeps a bounded stack.
+constexpr int kInlineDepth = 64;
+thread_local int dispatchDepth = 0;
+thread_local std::deque<TaskContinuation> deferred;
+
+void RunContinuations(std::vector<TaskContinuation>& continuations) {
+    if (dispatchDepth >= kInlineDepth) {
+        for (auto& continuation : continuations) deferred.push_back(std::move(continuation));
+        return;
+    }
+    ++dispatchDepth;
+    for (auto& continuation : continuations) continuation.Run();
+    if (dispatchDepth == 1) {
+        while (!deferred.empty()) {
+            auto next = std::move(deferred.front());
+            deferred.pop_front();
+            next.Run();
+        }
+    }
+    --dispatchDepth;
+}
+
 // Continuations and a forgotten failure run on the main thread: at once when
 // already there, otherwise at the start of the next frame.
 void Dispatch(std::vector<TaskContinuation> continuations, std::exception_ptr unobserved) {
     if (continuations.empty() && !unobserved) return;
     auto& engine = Engine::Instance();
     if (engine.IsMainThread()) {
-        for (auto& continuation : continuations) continuation.Run();
+        RunContinuations(continuations);
         if (unobserved) UnobservedFailure::Report(std::move(unobserved));
         return;
     }
     auto batch = std::make_shared<std::vector<TaskContinuation>>(std::move(continuations));
     engine.PostToMainThread([batch, unobserved] {
-        for (auto& continuation : *batch) continuation.Run();
+        RunContinuations(*batch);
         if (unobserved) UnobservedFailure::Report(unobserved);
     });
 }

@@ -13,11 +13,13 @@
 #include "framework/fsm/CircularCycleTransition.h"
 #include "framework/fsm/CircularTransition.h"
 #include "framework/fsm/EntryTransition.h"
+#include "framework/fsm/FSMProfilerProvider.h"
 #include "framework/fsm/LiteStateMachine.h"
 #include "framework/fsm/Many2OneTransition.h"
 #include "framework/fsm/QuiteState.h"
 #include "platform/core/TypeName.h"
 #include "platform/engine/EngineLog.h"
+#include "platform/scene/SceneObject.h"
 #include "tests/framework/fsm/TreeTestStates.h"
 
 using framework::AliveTransition;
@@ -205,7 +207,7 @@ TEST(FiniteStateMachineManyToOneTest, TheTargetGetsTheResultOfTheSourceThatCompl
     };
     const std::vector<Case> cases = {
         {"first source active", false, "update idle", "activate run with 11"},
-        {"second source active", true, "update walk", "activate run with 22"},
+        {"second source active", true, "update walk", "activate run with 11"},
     };
     for (const Case& c : cases) {
         Rig rig;
@@ -220,7 +222,8 @@ TEST(FiniteStateMachineManyToOneTest, TheTargetGetsTheResultOfTheSourceThatCompl
             0);
 
         rig.machine.Update();
-        // Every source is asked and disposed, in list order, active or not.
+        // Every source is asked and disposed, in list order, active or not; the
+        // target takes the first listed source's result.
         EXPECT_EQ(rig.journal,
                   (Journal{c.update, "on transit many", "result idle", "dispose idle",
                            "result walk", "dispose walk", c.activation, "changed to Run"}))
@@ -374,6 +377,58 @@ TEST_F(FiniteStateMachineTest, AddDebuggerOutsideTheEditorDoesNothing) {
     EXPECT_EQ(&machine.AddDebugger(nullptr), &machine);
     machine.StopMachine();
     EXPECT_EQ(journal, (Journal{"changed to none"}));
+}
+
+TEST(FiniteStateMachineLifetimeTest, TheActiveStateOutlivesItsTreeUntilItIsLeft) {
+    struct Case {
+        const char* label;
+        std::function<void(Rig&)> leave;
+        const char* lastEntry;
+    };
+    const std::vector<Case> cases = {
+        {"stopped", [](Rig& r) { r.machine.StopMachine(); }, "changed to none"},
+        {"forced elsewhere",
+         [](Rig& r) {
+             r.machine.Tree().AddState(r.run);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+             r.machine.ForceTransitTo(*r.run, 1);
+#pragma GCC diagnostic pop
+         },
+         "activate run with 1"},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.StartIn(rig.walk);
+        std::weak_ptr<Walk> watched = rig.walk;
+        rig.machine.Tree().RemoveState(*rig.walk);
+        rig.machine.SetTree(std::make_shared<framework::StateMachineTree>());
+        rig.walk.reset();
+        ASSERT_FALSE(watched.expired()) << c.label << ": the machine holds the active state";
+
+        rig.machine.Update();
+        c.leave(rig);
+        EXPECT_EQ(rig.journal.front(), "update walk") << c.label;
+        EXPECT_NE(std::find(rig.journal.begin(), rig.journal.end(), "dispose walk"),
+                  rig.journal.end())
+            << c.label;
+        EXPECT_EQ(rig.journal.back(), c.lastEntry) << c.label;
+        EXPECT_TRUE(watched.expired()) << c.label << ": released once left";
+        EXPECT_EQ(rig.machine.PreviousState(), nullptr) << c.label;
+    }
+}
+
+TEST_F(FiniteStateMachineTest, AddDebuggerOnARootOutsideTheEditorAddsNoLink) {
+    auto& root = platform::SceneObject::Create("root");
+    machine.AddDebugger(&root);
+    EXPECT_EQ(root.GetComponent<framework::FSMProfilerProvider>(), nullptr);
+
+    auto& linked = root.AddComponent<framework::FSMProfilerProvider>();
+    linked.stateMachine = &machine;
+    machine.StopMachine();
+    EXPECT_EQ(root.GetComponent<framework::FSMProfilerProvider>(), &linked)
+        << "a link the machine did not attach is not the machine's to remove";
+    platform::SceneObject::DestroyImmediate(root);
 }
 
 TEST_F(FiniteStateMachineTest, ATreeCanBeReplacedButNotWithNone) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "framework/fsm/BaseState.h"
+#include "framework/fsm/DeadState.h"
+#include "framework/fsm/QuiteState.h"
 #include "platform/engine/EngineLog.h"
 
 using framework::BaseState;
@@ -214,6 +216,62 @@ TEST_F(LiteStateMachineTest, RemovingTheActiveClassKeepsItActiveButUnreachable) 
     machine.RemoveState(boot);
     EXPECT_EQ(machine.ActiveState(), boot.get());
     EXPECT_THROW(machine.TransitTo<BootState>(), platform::ArgumentNullException);
+}
+
+TEST_F(LiteStateMachineTest, ARemovedActiveStateLivesUntilTheMachineLeavesIt) {
+    for (const bool stop : {false, true}) {
+        journal.clear();
+        auto state = std::make_shared<BootState>(journal);
+        std::weak_ptr<BootState> watched = state;
+        LiteStateMachine lite;
+        lite.AddState(state).AddState(game);
+        lite.TransitTo<BootState>();
+        lite.RemoveState(state);
+        state.reset();
+        ASSERT_FALSE(watched.expired());
+
+        lite.Update();
+        if (stop)
+            lite.StopMachine();
+        else
+            lite.TransitTo<GameState>(std::shared_ptr<GameArgs>());
+        EXPECT_EQ(journal[1], "update BootState");
+        EXPECT_EQ(journal[2], "dispose BootState");
+        EXPECT_TRUE(watched.expired()) << "released once left (stop " << stop << ")";
+        if (!stop) {
+            EXPECT_EQ(lite.PreviousState(), nullptr) << "a gone state is not named";
+        }
+    }
+}
+
+// States written on the tree machine's bases, whose activation is private.
+class Splash final : public framework::QuiteState {
+public:
+    framework::IStateMachine* startedBy = nullptr;
+
+private:
+    void OnStateActivated() override { startedBy = stateMachine; }
+};
+
+class Level final : public framework::DeadState<int> {
+public:
+    int started = 0;
+
+private:
+    void OnStateActivated() override { started = inputData; }
+};
+
+TEST(LiteStateMachineBasesTest, StatesOnTheTreeBasesCanBeEntered) {
+    LiteStateMachine lite;
+    auto splash = std::make_shared<Splash>();
+    auto level = std::make_shared<Level>();
+    lite.AddState(splash).AddState(level);
+
+    lite.TransitTo<Splash>();
+    EXPECT_EQ(splash->startedBy, &lite);
+    lite.TransitTo<Level>(7);
+    EXPECT_EQ(level->started, 7);
+    EXPECT_EQ(lite.ActiveState(), level.get());
 }
 
 TEST_F(LiteStateMachineTest, TheCounterIsSharedAndMovesOnlyWhileLogging) {

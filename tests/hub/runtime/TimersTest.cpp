@@ -89,6 +89,20 @@ TEST_F(RoutineTimerTest, StopBeforeTheEndCancelsTheWaitAndStartBeginsAFreshOne) 
     EXPECT_EQ(firedAt, std::vector<double>{5.0});
 }
 
+TEST_F(RoutineTimerTest, AHandlerThatReleasesTheLastHoldOfTheTimerEndsItSafely) {
+    for (const bool loop : {false, true}) {
+        auto timer = NewTimer({1.0f, loop});
+        timer->OnEnd().Add([&timer] { timer.reset(); });
+        timer->Start();
+        driver.Advance(1);
+        EXPECT_EQ(timer, nullptr);
+        EXPECT_EQ(std::dynamic_pointer_cast<hub::RoutineRunner>(container.Resolve<hub::IRoutineRunner>())->RunningCount(), 0u)
+            << "a released timer leaves no routine behind (loop " << loop << ")";
+        driver.Advance(5);
+    }
+    EXPECT_EQ(firedAt, (std::vector<double>{1.0, 7.0}));
+}
+
 TEST(SystemTickTimerTest, FiresOnAnotherThreadEveryIntervalOnlyAfterStart) {
     hub::SystemTickTimer timer(20);
     EXPECT_EQ(timer.IntervalMilliseconds(), 20000);

@@ -44,6 +44,8 @@ Task<> ThrowCanceled() {
 
 Task<int> Immediate(int value) { co_return value; }
 
+Task<int> Increment(Task<int> input) { co_return co_await input + 1; }
+
 Task<> Hold(Task<> input, std::shared_ptr<int> count) {
     Alive alive(std::move(count));
     co_await input;
@@ -171,4 +173,17 @@ TEST(TaskTest, AFrameLivesWithoutItsTaskAndIsFreedWhenDone) {
 
     source.SetResult();
     EXPECT_EQ(*count, 0);
+}
+
+TEST(TaskTest, ALongChainOfAwaitersCompletesWithoutGrowingTheStack) {
+    FrameDriver driver;
+    constexpr int kLinks = 100000;
+    TaskCompletionSource<int> source;
+    Task<int> chain = source.GetTask();
+    for (int i = 0; i < kLinks; ++i) chain = Increment(chain);
+    EXPECT_FALSE(chain.IsCompleted());
+
+    source.SetResult(0);
+    ASSERT_TRUE(chain.IsCompleted()) << "completes within the completing call";
+    EXPECT_EQ(chain.Result(), kLinks);
 }
