@@ -53,7 +53,6 @@ int main(int argc, char** argv) {
         sigaddset(&stopSignals, SIGINT);
         sigaddset(&stopSignals, SIGTERM);
         pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-        std::signal(SIGPIPE, SIG_IGN);
 
         hub::DevBackend backend(std::move(options));
         backend.Start(port);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include <poll.h>
 #include <sys/sendfile.h>
@@ -14,89 +17,40 @@ namespace hub {
 
 namespace {
 
-constexpr std::size_t ReadChunk = 64 * 1024;
 // How long, and how much, a closing connection still reads so that unread
 // request bytes do not make the kernel reset the connection before the peer
 // has read the answer.
 constexpr int LingerMilliseconds = 1000;
 constexpr std::size_t LingerBytes = 1024 * 1024;
 
-void SetTimeout(int socket, int option, std::chrono::seconds timeout) {
-    timeval value{};
-    value.tv_sec = static_cast<time_t>(timeout.count());
-    setsockopt(socket, SOL_SOCKET, option, &value, sizeof value);
-}
-
 }  // namespace
 
 SocketException::SocketException(int errorCode)
     : platform::Exception(std::strerror(errorCode)), errorCode_(errorCode) {}
 
-HttpConnection::HttpConnection(int socket) : socket_(socket) {
-    SetTimeout(socket_, SO_RCVTIMEO, IdleTimeout);
-    SetTimeout(socket_, SO_SNDTIMEO, IdleTimeout);
+HttpConnection::HttpConnection(int socket, std::chrono::steady_clock::time_point deadline, RequestClock clock)
+    : socket_(socket), deadline_(deadline), clock_(std::move(clock)) {
+    timeval value{};
+    value.tv_sec = static_cast<time_t>(IdleTimeout.count());
+    setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &value, sizeof value);
 }
 
 HttpConnection::~HttpConnection() { CloseGracefully(); }
 
-bool HttpConnection::Fill() {
-    buffer_.resize(ReadChunk);
-    position_ = 0;
+std::size_t HttpConnection::Receive(char* buffer, std::size_t capacity) {
     for (;;) {
-        const ssize_t received = recv(socket_, buffer_.data(), buffer_.size(), 0);
-        if (received >= 0) {
-            buffer_.resize(static_cast<std::size_t>(received));
-            return received > 0;
-        }
-        if (errno != EINTR) {
-            const int error = errno;
-            buffer_.clear();
-            throw SocketException(error);
-        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - clock_());
+        if (left.count() <= 0) throw SocketException(ETIMEDOUT);
+        pollfd waiting{socket_, POLLIN, 0};
+        const int ready = poll(&waiting, 1, static_cast<int>(std::min<std::int64_t>(left.count(), INT_MAX)));
+        if (ready < 0 && errno != EINTR) throw SocketException(errno);
+        if (ready <= 0) continue;
+        // Bytes that arrive after the deadline do not count.
+        if (clock_() >= deadline_) throw SocketException(ETIMEDOUT);
+        const ssize_t received = recv(socket_, buffer, capacity, MSG_DONTWAIT);
+        if (received >= 0) return static_cast<std::size_t>(received);
+        if (errno != EINTR && errno != EAGAIN) throw SocketException(errno);
     }
-}
-
-void HttpConnection::SkipLineFeedAfterCarriageReturn() {
-    if (!skipLineFeed_) return;
-    if (position_ == buffer_.size() && !Fill()) return;
-    skipLineFeed_ = false;
-    if (buffer_[position_] == '\n') ++position_;
-}
-
-std::optional<std::string> HttpConnection::ReadLine() {
-    std::string line;
-    bool readAny = false;
-    for (;;) {
-        SkipLineFeedAfterCarriageReturn();
-        if (position_ == buffer_.size() && !Fill())
-            return readAny ? std::optional<std::string>(std::move(line)) : std::nullopt;
-        readAny = true;
-        const std::size_t end = buffer_.find_first_of("\r\n", position_);
-        if (end == std::string::npos) {
-            line.append(buffer_, position_);
-            position_ = buffer_.size();
-            continue;
-        }
-        line.append(buffer_, position_, end - position_);
-        // A carriage return may be followed by a line feed in the next packet;
-        // it is skipped lazily so reading never waits for it.
-        skipLineFeed_ = buffer_[end] == '\r';
-        position_ = end + 1;
-        return line;
-    }
-}
-
-std::string HttpConnection::ReadBytes(std::size_t count) {
-    std::string bytes;
-    bytes.reserve(std::min(count, ReadChunk));
-    SkipLineFeedAfterCarriageReturn();
-    while (bytes.size() < count) {
-        if (position_ == buffer_.size() && !Fill()) break;
-        const std::size_t take = std::min(count - bytes.size(), buffer_.size() - position_);
-        bytes.append(buffer_, position_, take);
-        position_ += take;
-    }
-    return bytes;
 }
 
 void HttpConnection::Send(std::string_view bytes, bool moreFollows) {

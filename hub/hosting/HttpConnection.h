@@ -2,10 +2,10 @@
 
 #include <chrono>
 #include <cstddef>
-#include <optional>
-#include <string>
+#include <functional>
 #include <string_view>
 
+#include "hub/hosting/IByteSource.h"
 #include "platform/core/Exception.h"
 
 namespace hub {
@@ -20,25 +20,25 @@ private:
     int errorCode_;
 };
 
-// One accepted connection of the in-app server: buffered reading of lines and
-// body bytes, and sending. Owns the socket; closing it lets the peer read the
-// whole answer first.
-class HttpConnection {
+// The time the request deadline is measured on; steady_clock::now outside tests.
+using RequestClock = std::function<std::chrono::steady_clock::time_point()>;
+
+// One accepted connection of the in-app server: receiving the request's bytes
+// until a deadline, and sending. Owns the socket; closing it lets the peer read
+// the whole answer first.
+class HttpConnection final : public IByteSource {
 public:
-    // Reads and sends give up after this long without progress.
+    // Sends give up after this long without progress.
     static constexpr std::chrono::seconds IdleTimeout{10};
 
-    explicit HttpConnection(int socket);
-    ~HttpConnection();
+    // The request must have arrived by `deadline` on `clock`: a receive after it
+    // raises SocketException(ETIMEDOUT), however steadily bytes trickle in.
+    HttpConnection(int socket, std::chrono::steady_clock::time_point deadline, RequestClock clock);
+    ~HttpConnection() override;
     HttpConnection(const HttpConnection&) = delete;
     HttpConnection& operator=(const HttpConnection&) = delete;
 
-    // The next line without its end (line feed, carriage return, or both);
-    // none once the stream has ended with nothing left. Throws SocketException.
-    std::optional<std::string> ReadLine();
-
-    // Up to count bytes; fewer only when the stream ends first.
-    std::string ReadBytes(std::size_t count);
+    std::size_t Receive(char* buffer, std::size_t capacity) override;
 
     // Sends all bytes; a peer that went away raises platform::IOException,
     // any other failure SocketException. moreFollows holds the bytes back
@@ -50,15 +50,11 @@ public:
     void SendFile(int file, std::size_t count);
 
 private:
-    // Refills the buffer; false at the end of the stream.
-    bool Fill();
-    void SkipLineFeedAfterCarriageReturn();
     void CloseGracefully();
 
     int socket_;
-    std::string buffer_;
-    std::size_t position_ = 0;
-    bool skipLineFeed_ = false;
+    std::chrono::steady_clock::time_point deadline_;
+    RequestClock clock_;
 };
 
 }  // namespace hub

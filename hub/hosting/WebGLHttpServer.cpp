@@ -3,29 +3,28 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cctype>
 #include <cerrno>
 #include <chrono>
-#include <climits>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
-#include <optional>
+#include <deque>
 #include <string_view>
-#include <system_error>
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
 
-#include "hub/hosting/HttpConnection.h"
-#include "hub/hosting/WebContentType.h"
 #include "bridge/FormBody.h"
-#include "hub/hosting/WebRootFile.h"
+#include "hub/hosting/HttpConnection.h"
+#include "hub/hosting/HttpRequestReader.h"
+#include "hub/hosting/WebContentType.h"
+#include "hub/hosting/WebRoot.h"
+#include "platform/core/DotNetText.h"
+#include "platform/core/LogExcerpt.h"
 #include "platform/engine/EngineLog.h"
 
 namespace hub {
@@ -42,82 +41,14 @@ constexpr std::array<std::string_view, 3> MessageTargets{"/message", "/progress"
 // The frequent progress and game-log messages leave no trace in the log.
 constexpr std::array<std::string_view, 4> QuietFragments{
     "POST /debuglog", "POST /progress", "Received path: debuglog", "Received path: progress"};
+// A game may post whole documents; the log keeps the start of each field.
+constexpr std::size_t LoggedFieldBytes = 256;
 
 void Write(LogType type, const std::string& line) {
     for (const auto fragment : QuietFragments)
         if (line.find(fragment) != std::string::npos) return;
     platform::EngineLogger::Default().Log(type, line);
 }
-
-std::string ToLower(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
-}
-
-std::string ToUpper(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return result;
-}
-
-bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-bool IsBlank(std::string_view line) { return std::all_of(line.begin(), line.end(), IsWhiteSpace); }
-
-// A 32-bit integer with optional surrounding blanks and sign; none otherwise.
-std::optional<int> ParseInteger(std::string_view text) {
-    while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty()) return std::nullopt;
-    long long value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) return std::nullopt;
-    }
-    if (negative) value = -value;
-    if (value > INT_MAX) return std::nullopt;
-    return static_cast<int>(value);
-}
-
-std::optional<int> ContentLengthOf(std::string_view header) {
-    constexpr std::string_view name = "content-length:";
-    if (header.size() < name.size() || ToLower(header.substr(0, name.size())) != name)
-        return std::nullopt;
-    return ParseInteger(header.substr(name.size())).value_or(0);
-}
-
-// An open file of the build, closed when it goes out of scope.
-class OpenFile {
-public:
-    explicit OpenFile(const fs::path& path) : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-        struct stat info {};
-        if (fd_ < 0 || fstat(fd_, &info) != 0) {
-            const int error = errno;
-            if (fd_ >= 0) close(fd_);
-            throw platform::IOException(std::strerror(error));
-        }
-        size_ = static_cast<std::size_t>(info.st_size);
-    }
-    ~OpenFile() { close(fd_); }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-
-    int Descriptor() const { return fd_; }
-    std::size_t Size() const { return size_; }
-
-private:
-    int fd_;
-    std::size_t size_ = 0;
-};
 
 // Sends an answer; failures end the connection and are only logged.
 template <typename SendAnswer>
@@ -136,21 +67,33 @@ bool Answer(SendAnswer&& send) {
 }  // namespace
 
 struct WebGLHttpServer::State {
-    explicit State(fs::path root) : webglPath(std::move(root)) {}
+    State(fs::path root, RequestClock requestClock) : webglPath(std::move(root)), clock(std::move(requestClock)) {}
 
     const fs::path webglPath;
+    const RequestClock clock;
+    // Resolved by Start before any thread runs.
+    std::unique_ptr<const WebRoot> webRoot;
     std::atomic<bool> isRunning{false};
     // Set before the listening thread starts, closed after it has ended.
     int listener = -1;
     std::atomic<std::uint16_t> port{0};
     platform::Event<const WebMessage&> onWebMessageReceived;
 
+    // Accepted connections waiting for a connection thread.
+    std::mutex queueMutex;
+    std::condition_variable queueChanged;
+    std::deque<int> queued;
+
     // The threads hold the state alive for as long as they run.
     static void Listen(const std::shared_ptr<State>& self);
-    static void HandleClient(const std::shared_ptr<State>& self, int socket);
+    static void ServeQueued(const std::shared_ptr<State>& self);
+    void HandleClient(int socket) const;
+    // False once stopped; the connection is then closed.
+    bool Enqueue(int client);
 
     void Serve(HttpConnection& connection) const;
-    void ReceiveMessage(HttpConnection& connection, std::string_view target, int bodyLength) const;
+    void ReceiveMessage(HttpRequestReader& reader, HttpConnection& connection, std::string_view target,
+                        int bodyLength) const;
     void ServeFile(HttpConnection& connection, std::string_view target) const;
 };
 
@@ -168,25 +111,48 @@ void WebGLHttpServer::State::Listen(const std::shared_ptr<State>& self) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             continue;
         }
-        if (!self->isRunning) {
+        if (!self->Enqueue(client)) {
             close(client);
             return;
-        }
-        try {
-            std::thread([self, client] { HandleClient(self, client); }).detach();
-        } catch (const std::system_error& e) {
-            close(client);
-            Write(LogType::Log, std::string("Error handling client: ") + e.what());
         }
     }
 }
 
-void WebGLHttpServer::State::HandleClient(const std::shared_ptr<State>& self, int socket) {
-    HttpConnection connection(socket);
+bool WebGLHttpServer::State::Enqueue(int client) {
+    std::unique_lock lock(queueMutex);
+    // A full queue stops accepting, so a flood waits in the kernel's backlog.
+    queueChanged.wait(lock, [&] { return queued.size() < QueuedConnections || !isRunning; });
+    if (!isRunning) return false;
+    queued.push_back(client);
+    queueChanged.notify_all();
+    return true;
+}
+
+void WebGLHttpServer::State::ServeQueued(const std::shared_ptr<State>& self) {
+    for (;;) {
+        int client = -1;
+        {
+            std::unique_lock lock(self->queueMutex);
+            self->queueChanged.wait(lock, [&] { return !self->queued.empty() || !self->isRunning; });
+            // Connections accepted before the stop are still answered.
+            if (self->queued.empty()) return;
+            client = self->queued.front();
+            self->queued.pop_front();
+            self->queueChanged.notify_all();
+        }
+        self->HandleClient(client);
+    }
+}
+
+void WebGLHttpServer::State::HandleClient(int socket) const {
+    HttpConnection connection(socket, clock() + RequestTimeLimit, clock);
     try {
-        self->Serve(connection);
+        Serve(connection);
+    } catch (const HttpRequestRefused& refused) {
+        Write(LogType::Log, "Request refused: " + refused.Message());
+        Answer([&] { connection.Send(refused.Answer()); });
     } catch (const SocketException&) {
-        // A broken or silent stream ends the connection without an answer.
+        // A broken, silent or too slow stream ends the connection without an answer.
     } catch (const std::exception& e) {
         Write(LogType::Log, std::string("Error handling client: ") + e.what());
     } catch (...) {
@@ -195,7 +161,8 @@ void WebGLHttpServer::State::HandleClient(const std::shared_ptr<State>& self, in
 }
 
 void WebGLHttpServer::State::Serve(HttpConnection& connection) const {
-    const auto requestLine = connection.ReadLine();
+    HttpRequestReader reader(connection);
+    const auto requestLine = reader.ReadRequestLine();
     if (!requestLine || requestLine->empty()) return;
     Write(LogType::Log, "Request: " + *requestLine);
 
@@ -206,60 +173,58 @@ void WebGLHttpServer::State::Serve(HttpConnection& connection) const {
     std::string_view target = line.substr(firstSpace + 1);
     target = target.substr(0, target.find(' '));
 
-    int bodyLength = 0;
-    while (const auto header = connection.ReadLine()) {
-        if (IsBlank(*header)) break;
-        if (const auto length = ContentLengthOf(*header)) bodyLength = *length;
-    }
+    const int bodyLength = reader.ReadHeaders();
 
-    const std::string lowerTarget = ToLower(target);
-    const bool isMessage = ToUpper(method) == "POST" &&
+    const std::string lowerTarget = platform::ToLowerAscii(target);
+    const bool isMessage = platform::EqualsIgnoreCase(method, "POST") &&
         std::find(MessageTargets.begin(), MessageTargets.end(), lowerTarget) != MessageTargets.end();
     if (isMessage)
-        ReceiveMessage(connection, lowerTarget, bodyLength);
+        ReceiveMessage(reader, connection, lowerTarget, bodyLength);
     else
         ServeFile(connection, target);
 }
 
-void WebGLHttpServer::State::ReceiveMessage(HttpConnection& connection, std::string_view target,
-                                            int bodyLength) const {
+void WebGLHttpServer::State::ReceiveMessage(HttpRequestReader& reader, HttpConnection& connection,
+                                            std::string_view target, int bodyLength) const {
     if (bodyLength < 0) return;
     // Content-Length counts bytes, so the body is read as bytes and decoded after.
     const Quorvane::MessageFields fields =
-        Quorvane::DecodeFormBody(connection.ReadBytes(static_cast<std::size_t>(bodyLength)));
+        Quorvane::DecodeFormBody(reader.ReadBody(static_cast<std::size_t>(bodyLength)));
     const std::string path(target.substr(std::min(target.find_first_not_of('/'), target.size())));
 
     onWebMessageReceived.Raise(WebMessage(path, {fields.begin(), fields.end()}));
 
     std::string received = "[WEB] Received path: " + path + "; ";
-    for (const auto& [name, value] : fields) received += "Arg: " + name + " = " + value + "; ";
+    for (const auto& [name, value] : fields)
+        received += "Arg: " + platform::LogExcerpt(name, LoggedFieldBytes) + " = " +
+                    platform::LogExcerpt(value, LoggedFieldBytes) + "; ";
     Write(LogType::Log, received);
     Answer([&] { connection.Send(OkAnswer); });
 }
 
 void WebGLHttpServer::State::ServeFile(HttpConnection& connection, std::string_view target) const {
-    const WebRootFile file = ResolveWebRootFile(webglPath, target == "/" ? "/index.html" : target);
-    if (!file.resolved) {
+    const fs::path requested = webRoot->Requested(target == "/" ? "/index.html" : target);
+    const auto file = webRoot->Open(requested);
+    if (!file) {
         if (Answer([&] { connection.Send(NotFoundAnswer); }))
-            Write(LogType::Error, "Response sent: 404 Not Found | " + file.requested.string());
+            Write(LogType::Error, "Response sent: 404 Not Found | " + requested.string());
         return;
     }
     Answer([&] {
-        const OpenFile content(*file.resolved);
-        const std::string name = file.requested.filename().string();
+        const std::string name = requested.filename().string();
         std::string header = fmt::format(
             "HTTP/1.1 200 OK\r\nContent-Type: {}\r\nContent-Length: {}\r\n",
-            WebContentTypeOf(name), content.Size());
+            WebContentTypeOf(name), file->size);
         if (HasBrotliEncoding(name)) header += "Content-Encoding: br\r\n";
         header += "\r\n";
         // The whole file in one piece, without a copy through user memory.
-        connection.Send(header, content.Size() > 0);
-        connection.SendFile(content.Descriptor(), content.Size());
+        connection.Send(header, file->size > 0);
+        connection.SendFile(file->descriptor.Get(), file->size);
     });
 }
 
-WebGLHttpServer::WebGLHttpServer(fs::path webglPath)
-    : state_(std::make_shared<State>(std::move(webglPath))) {}
+WebGLHttpServer::WebGLHttpServer(fs::path webglPath, RequestClock clock)
+    : state_(std::make_shared<State>(std::move(webglPath), std::move(clock))) {}
 
 WebGLHttpServer::~WebGLHttpServer() { Stop(); }
 
@@ -280,9 +245,12 @@ void WebGLHttpServer::Start() {
             getsockname(state_->listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
             throw SocketException(errno);
         state_->port = ntohs(address.sin_port);
+        state_->webRoot = std::make_unique<const WebRoot>(state_->webglPath);
         state_->isRunning = true;
         Write(LogType::Log, "HTTP server started at " + DeploymentURL());
         serverThread = std::thread([state = state_] { State::Listen(state); });
+        for (std::size_t i = 0; i < ConnectionThreads; ++i)
+            std::thread([state = state_] { State::ServeQueued(state); }).detach();
     } catch (const std::exception& e) {
         state_->isRunning = false;
         state_->port = 0;
@@ -295,7 +263,11 @@ void WebGLHttpServer::Start() {
 void WebGLHttpServer::Stop() {
     std::lock_guard lock(lifecycleMutex_);
     if (!serverThread.joinable()) return;
-    state_->isRunning = false;
+    {
+        std::lock_guard queueLock(state_->queueMutex);
+        state_->isRunning = false;
+    }
+    state_->queueChanged.notify_all();
     // Closing alone does not wake a blocked accept on Linux; shutting down does.
     shutdown(state_->listener, SHUT_RDWR);
     serverThread.join();

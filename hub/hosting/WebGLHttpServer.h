@@ -1,23 +1,32 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
+#include "hub/hosting/HttpConnection.h"
 #include "hub/hosting/WebMessage.h"
 #include "platform/core/Event.h"
 
 namespace hub {
 
 // Serves one cached game build over HTTP/1.1 on the loopback interface and
-// accepts the game's POST messages. One request per connection, one thread per
-// connection. Start and Stop are called on the main thread; messages are raised
-// on the connection threads.
+// accepts the game's POST messages. One request per connection, handled by a
+// fixed pool of connection threads: accepted connections wait in a bounded
+// queue, and beyond it in the system's backlog. Each request must arrive whole
+// within RequestTimeLimit. Start and Stop are called on the main thread;
+// messages are raised on the connection threads.
 class WebGLHttpServer {
 public:
-    explicit WebGLHttpServer(std::filesystem::path webglPath);
+    static constexpr std::size_t ConnectionThreads = 8;
+    static constexpr std::size_t QueuedConnections = 64;
+    static constexpr std::chrono::seconds RequestTimeLimit{10};
+
+    explicit WebGLHttpServer(std::filesystem::path webglPath, RequestClock clock = &std::chrono::steady_clock::now);
     ~WebGLHttpServer();
     WebGLHttpServer(const WebGLHttpServer&) = delete;
     WebGLHttpServer& operator=(const WebGLHttpServer&) = delete;
@@ -27,7 +36,8 @@ public:
     void Start();
 
     // Ends listening and waits for the listening thread. Connections already
-    // being handled finish on their own threads. Safe to call more than once.
+    // accepted are still answered by the connection threads, which end after.
+    // Safe to call more than once.
     void Stop();
 
     // "http://localhost:{port}"; the port is 0 when the server never listened.
@@ -38,7 +48,7 @@ public:
 private:
     struct State;
     // Shared with the listening and connection threads, which may outlive the
-    // server object while they finish a connection.
+    // server object while they finish the connections accepted.
     std::shared_ptr<State> state_;
     std::thread serverThread;
     std::mutex lifecycleMutex_;

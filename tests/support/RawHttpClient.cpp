@@ -37,7 +37,9 @@ RawHttpClient::RawHttpClient(std::uint16_t port) {
     }
 }
 
-RawHttpClient::~RawHttpClient() { close(socket_); }
+RawHttpClient::~RawHttpClient() {
+    if (socket_ >= 0) close(socket_);
+}
 
 void RawHttpClient::Send(std::string_view bytes) {
     while (!bytes.empty()) {
@@ -48,6 +50,23 @@ void RawHttpClient::Send(std::string_view bytes) {
 }
 
 void RawHttpClient::ShutdownWrite() { shutdown(socket_, SHUT_WR); }
+
+void RawHttpClient::Reset() {
+    const linger abortive{1, 0};
+    setsockopt(socket_, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+    close(socket_);
+    socket_ = -1;
+}
+
+std::string RawHttpClient::ReadSome(std::chrono::milliseconds timeout) {
+    pollfd waiting{socket_, POLLIN, 0};
+    if (poll(&waiting, 1, static_cast<int>(timeout.count())) <= 0)
+        throw std::runtime_error("nothing from the server in time");
+    char buffer[65536];
+    const ssize_t got = recv(socket_, buffer, sizeof buffer, 0);
+    if (got < 0) throw Failure("recv");
+    return std::string(buffer, static_cast<std::size_t>(got));
+}
 
 std::string RawHttpClient::ReadToEnd(std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;

@@ -21,6 +21,10 @@ public:
     // Each call goes out as its own segment (no coalescing delay).
     void Send(std::string_view bytes);
     void ShutdownWrite();
+    // Closes at once with a reset instead of an orderly end.
+    void Reset();
+    // At least one byte the server sent, waiting up to the timeout; empty at its end.
+    std::string ReadSome(std::chrono::milliseconds timeout = std::chrono::seconds(10));
     // Everything the server sends until it closes; throws after the timeout.
     std::string ReadToEnd(std::chrono::milliseconds timeout = std::chrono::seconds(10));
 

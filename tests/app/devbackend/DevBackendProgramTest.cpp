@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/app/devbackend/ContentFolder.h"
+#include "tests/support/ReaderlessOutputRun.h"
 
 using devbackendtest::ContentFolder;
 
@@ -120,4 +121,11 @@ TEST(DevBackendProgramTest, RefusesBadCommandLines) {
         EXPECT_EQ(program.ReadLine(), "");
         EXPECT_NE(program.Wait(), 0) << (c.arguments.empty() ? "" : c.arguments.back());
     }
+}
+
+// Its help goes to a pipe nobody reads, before the program has done anything of its own.
+TEST(DevBackendProgramTest, OutlivesABrokenPipeFromItsStart) {
+    const int status = testsupport::RunWithReaderlessOutput(HUB_DEVBACKEND_PATH, {"--help"});
+    ASSERT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_TRUE(WIFEXITED(status));
 }

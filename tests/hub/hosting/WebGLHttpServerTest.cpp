@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "hub/hosting/HttpRequestReader.h"
 #include "tests/support/RawHttpClient.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WaitingLogCapture.h"
@@ -363,6 +365,97 @@ TEST_F(WebGLHttpServerTest, TwoServersServeTwoFoldersOnTwoPortsAtOnce) {
     EXPECT_EQ(HttpResponse::Parse(RawHttpClient::Exchange(otherPort, "GET / HTTP/1.1\r\n\r\n")).body,
               "other game");
     EXPECT_EQ(HttpResponse::Parse(Get("/")).body, IndexHtml);
+}
+
+std::string Refusal(std::string_view status) {
+    return "HTTP/1.1 " + std::string(status) + "\r\nContent-Type: text/plain\r\n\r\n" + std::string(status) + "\r\n";
+}
+
+TEST_F(WebGLHttpServerTest, OversizedRequestsAreRefusedWithTheirStatus) {
+    struct Case {
+        std::string name;
+        std::string request;
+        std::string answer;
+    };
+    const std::string bigBody(hub::HttpRequestReader::MaxBody + 1, 'b');
+    const std::vector<Case> cases = {
+        {"request line", "GET /" + std::string(9000, 'a') + " HTTP/1.1\r\n\r\n", Refusal("414 URI Too Long")},
+        {"header block", "GET / HTTP/1.1\r\nX-Big: " + std::string(70000, 'v') + "\r\n\r\n",
+         Refusal("431 Request Header Fields Too Large")},
+        {"message body", Post("/message", "a=" + bigBody), Refusal("413 Content Too Large")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Request(c.request), c.answer) << c.name;
+    EXPECT_TRUE(recorder.Messages().empty());
+    EXPECT_TRUE(log.Contains("Request refused: 431 Request Header Fields Too Large"));
+    EXPECT_EQ(HttpResponse::Parse(Get("/")).body, IndexHtml);
+}
+
+TEST_F(WebGLHttpServerTest, ARequestStillArrivingAfterTheTimeLimitIsClosedUnanswered) {
+    std::atomic<std::chrono::steady_clock::rep> skipped{0};
+    WebGLHttpServer trickled(root, [&] {
+        return std::chrono::steady_clock::now() + std::chrono::steady_clock::duration(skipped.load());
+    });
+    trickled.Start();
+    RawHttpClient client(testsupport::PortOf(trickled.DeploymentURL()));
+    client.Send("GET /?trickle HTTP/1.1\r\n");
+    ASSERT_TRUE(log.WaitFor("Request: GET /?trickle HTTP/1.1"));
+    client.Send("Host: loc");
+    skipped = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                  WebGLHttpServer::RequestTimeLimit + std::chrono::seconds(1))
+                  .count();
+    client.Send("alhost\r\n\r\n");
+    client.ShutdownWrite();
+    EXPECT_EQ(client.ReadToEnd(std::chrono::seconds(5)), "");
+    EXPECT_FALSE(log.Contains("404 Not Found | " + (root / "?trickle").string()));
+}
+
+std::size_t ThreadCount() {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& task : fs::directory_iterator("/proc/self/task")) ++count;
+    return count;
+}
+
+TEST_F(WebGLHttpServerTest, AFloodOfConnectionsQueuesForTheFixedPoolOfThreads) {
+    const std::size_t before = ThreadCount();
+    constexpr int Clients = 40;
+    std::vector<std::unique_ptr<RawHttpClient>> clients;
+    for (int i = 0; i < Clients; ++i) {
+        clients.push_back(std::make_unique<RawHttpClient>(port));
+        clients.back()->Send("GET /index.html HTTP/1.1\r\n");
+    }
+    ASSERT_TRUE(log.WaitFor("Request: GET /index.html HTTP/1.1"));
+    std::size_t most = ThreadCount();
+    for (auto& client : clients) {
+        client->Send("\r\n");
+        EXPECT_EQ(HttpResponse::Parse(client->ReadToEnd()).body, IndexHtml);
+        client.reset();
+        most = std::max(most, ThreadCount());
+    }
+    // Every connection thread exists from the start; a flood adds none.
+    EXPECT_LE(most, before);
+}
+
+TEST_F(WebGLHttpServerTest, AClientResettingWhileAFileIsSentEndsOnlyItsConnection) {
+    const std::string large = RandomBytes(32 * 1024 * 1024);
+    WriteFile(root / "Build" / "large.data", large);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        RawHttpClient client(port);
+        client.Send("GET /Build/large.data HTTP/1.1\r\n\r\n");
+        EXPECT_FALSE(client.ReadSome().empty());
+        client.Reset();
+    }
+    EXPECT_TRUE(log.WaitFor("Client disconnected during send: "));
+    EXPECT_EQ(HttpResponse::Parse(Get("/")).body, IndexHtml);
+}
+
+TEST_F(WebGLHttpServerTest, LongMessageFieldsAreLoggedShortened) {
+    const std::string value(100000, 'x');
+    EXPECT_EQ(Request(Post("/message", "command=Save&values=" + value)), OkAnswer);
+    ASSERT_EQ(recorder.Messages().size(), 1u);
+    EXPECT_EQ(recorder.Messages()[0].Args().at("values"), value);
+    EXPECT_TRUE(log.Contains("[WEB] Received path: message; Arg: command = Save; Arg: values = " +
+                             std::string(256, 'x') + "... (100000 bytes); "));
+    for (const auto& line : log.Lines()) EXPECT_LT(line.size(), 1000u);
 }
 
 TEST(WebGLHttpServerStartTest, AFailureToListenIsLoggedAndLeavesTheServerStopped) {
