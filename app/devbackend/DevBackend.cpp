@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/devbackend/DevBackendContent.h"
+#include "app/devbackend/RemoteConfigRoute.h"
 #include "hub/core/CatalogJson.h"
 #include "platform/core/DotNetText.h"
 #include "platform/core/Exception.h"
@@ -202,6 +203,8 @@ struct DevBackend::State {
 
     void Answer(const httplib::Request& request, httplib::Response& response) {
         const std::string& path = request.path;
+        if (auto reply = RemoteConfigRoute::Answer(options.contentFolder, path))
+            return SetJson(response, reply->status, WithBase(std::move(reply->body)));
         if (path == "/ping") {
             SetJson(response, 200, MessageJson("pong"));
         } else if (path == "/catalog") {

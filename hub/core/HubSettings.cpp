@@ -40,6 +40,25 @@ void Read(const nlohmann::json& json, const char* key, T& target) {
     }
 }
 
+void ReadLimitedGames(const nlohmann::json& json, std::vector<LimitedGameSetting>& target) {
+    const auto found = json.find("LimitedGames");
+    if (found == json.end()) return;
+    const auto wrongType = [] {
+        return platform::FormatException("The hub setting \"LimitedGames\" has the wrong type.");
+    };
+    if (!found->is_array()) throw wrongType();
+    target.clear();
+    for (const auto& entry : *found) {
+        if (!entry.is_object()) throw wrongType();
+        LimitedGameSetting game;
+        Read(entry, "name", game.name);
+        Read(entry, "gameUrl", game.gameUrl);
+        Read(entry, "img", game.img);
+        Read(entry, "bundle", game.bundle);
+        target.push_back(std::move(game));
+    }
+}
+
 }  // namespace
 
 HubSettings HubSettings::FromJson(std::string_view json) {
@@ -51,6 +70,13 @@ HubSettings HubSettings::FromJson(std::string_view json) {
     Read(document, "ConnectivityProbeUrl", settings.connectivityProbeUrl_);
     Read(document, "StatisticsToken", settings.statisticsToken_);
     Read(document, "BackendCandidates", settings.backendCandidates_);
+    Read(document, "RemoteConfigValues", settings.remoteConfigValues_);
+    Read(document, "RemoteConfigReadyTimeoutSeconds", settings.remoteConfigReadyTimeoutSeconds_);
+    Read(document, "StaticCatalogUrl", settings.staticCatalogUrl_);
+    Read(document, "StaticCategoryUrl", settings.staticCategoryUrl_);
+    Read(document, "PartnerClickId", settings.partnerClickId_);
+    Read(document, "AllowPlainHttpContent", settings.allowPlainHttpContent_);
+    ReadLimitedGames(document, settings.limitedGames_);
     return settings;
 }
 

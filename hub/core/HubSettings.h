@@ -8,6 +8,14 @@
 
 namespace hub {
 
+// One of the built-in games of the limited catalog.
+struct LimitedGameSetting {
+    std::string name;
+    std::string gameUrl;
+    std::string img;
+    std::string bundle;
+};
+
 // The values the build supplies (time-outs, addresses, access tokens), read from
 // "HubSettings.json" in the resources folder. A member the file leaves out keeps
 // the default named beside it. Secrets among them are never logged.
@@ -44,12 +52,41 @@ public:
     const std::vector<std::string>& BackendCandidates() const { return backendCandidates_; }
     void SetBackendCandidates(std::vector<std::string> candidates) { backendCandidates_ = std::move(candidates); }
 
+    // Where the simulated GameAnalytics library takes its remote values from: a file
+    // name in the resources folder, or an http(s) address; empty for none.
+    const std::string& RemoteConfigValues() const { return remoteConfigValues_; }
+    void SetRemoteConfigValues(std::string source) { remoteConfigValues_ = std::move(source); }
+    // How long the boot waits for the remote values before the defaults stand; default 10.
+    double RemoteConfigReadyTimeoutSeconds() const { return remoteConfigReadyTimeoutSeconds_; }
+    void SetRemoteConfigReadyTimeoutSeconds(double seconds) { remoteConfigReadyTimeoutSeconds_ = seconds; }
+    // Defaults of the static catalog and category file addresses of remote configuration.
+    const std::string& StaticCatalogUrl() const { return staticCatalogUrl_; }
+    void SetStaticCatalogUrl(std::string url) { staticCatalogUrl_ = std::move(url); }
+    const std::string& StaticCategoryUrl() const { return staticCategoryUrl_; }
+    void SetStaticCategoryUrl(std::string url) { staticCategoryUrl_ = std::move(url); }
+    // The partner click id that replaces "clid=" in game addresses on Russian devices.
+    const std::string& PartnerClickId() const { return partnerClickId_; }
+    void SetPartnerClickId(std::string id) { partnerClickId_ = std::move(id); }
+    // Whether game and icon addresses may use plain http on hosts other than loopback ones.
+    bool AllowPlainHttpContent() const { return allowPlainHttpContent_; }
+    void SetAllowPlainHttpContent(bool allow) { allowPlainHttpContent_ = allow; }
+    // The three games of the limited catalog, in order.
+    const std::vector<LimitedGameSetting>& LimitedGames() const { return limitedGames_; }
+    void SetLimitedGames(std::vector<LimitedGameSetting> games) { limitedGames_ = std::move(games); }
+
 private:
     double downloadTimeoutSeconds_ = 15.0;
     double httpTimeoutSeconds_ = 50.0;
     std::string connectivityProbeUrl_;
     std::string statisticsToken_;
     std::vector<std::string> backendCandidates_;
+    std::string remoteConfigValues_;
+    double remoteConfigReadyTimeoutSeconds_ = 10.0;
+    std::string staticCatalogUrl_;
+    std::string staticCategoryUrl_;
+    std::string partnerClickId_;
+    bool allowPlainHttpContent_ = false;
+    std::vector<LimitedGameSetting> limitedGames_;
 };
 
 }  // namespace hub

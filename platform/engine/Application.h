@@ -33,6 +33,8 @@ class Application {
 public:
     static constexpr std::string_view DefaultIdentifier = "com.brindlecove.hub";
     static constexpr std::string_view DefaultVersion = "1.0.0";
+    // The engine's name of the platform this build runs on.
+    static constexpr std::string_view PlatformName = "LinuxPlayer";
 
     static std::string Identifier();
     static void SetIdentifier(std::string identifier);

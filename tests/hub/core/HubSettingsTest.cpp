@@ -23,6 +23,22 @@ TEST(HubSettingsTest, TheShippedFileHoldsTheBuildValues) {
     }));
     ASSERT_EQ(settings.BackendCandidates().size(), 4u);
     for (const auto& candidate : settings.BackendCandidates()) EXPECT_EQ(candidate.rfind("https://", 0), 0u);
+    EXPECT_EQ(settings.RemoteConfigValues(), "RemoteConfig.json");
+    EXPECT_GT(settings.RemoteConfigReadyTimeoutSeconds(), 0.0);
+    EXPECT_FALSE(settings.AllowPlainHttpContent());
+    ASSERT_EQ(settings.LimitedGames().size(), 3u);
+    for (const auto& game : settings.LimitedGames()) {
+        EXPECT_EQ(game.gameUrl.rfind("https://", 0), 0u);
+        EXPECT_FALSE(game.bundle.empty());
+    }
+}
+
+TEST(HubSettingsTest, LimitedGamesMustBeAListOfRecords) {
+    EXPECT_THROW(HubSettings::FromJson(R"({"LimitedGames": {"name": "x"}})"), platform::FormatException);
+    EXPECT_THROW(HubSettings::FromJson(R"({"LimitedGames": ["x"]})"), platform::FormatException);
+    const auto settings = HubSettings::FromJson(R"({"LimitedGames": [{"name": "One", "bundle": "com.one"}]})");
+    ASSERT_EQ(settings.LimitedGames().size(), 1u);
+    EXPECT_EQ(settings.LimitedGames()[0].bundle, "com.one");
 }
 
 TEST(HubSettingsTest, MissingMembersKeepTheirDefaults) {
