@@ -16,6 +16,7 @@ struct State {
     bool batchMode = false;
     int targetFrameRate = -1;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    bool focused = true;
     std::filesystem::path streamingAssetsPath;
     std::optional<platform::SystemLanguage> systemLanguage;
 };
@@ -154,6 +155,25 @@ platform::SystemLanguage Application::SystemLanguage() {
 void Application::SetSystemLanguage(platform::SystemLanguage language) {
     std::lock_guard lock(Mutex());
     Current().systemLanguage = language;
+}
+
+bool Application::IsFocused() {
+    std::lock_guard lock(Mutex());
+    return Current().focused;
+}
+
+void Application::SetFocused(bool focused) {
+    {
+        std::lock_guard lock(Mutex());
+        if (Current().focused == focused) return;
+        Current().focused = focused;
+    }
+    FocusChanged().Raise(focused);
+}
+
+Event<bool>& Application::FocusChanged() {
+    static Event<bool> focusChanged;
+    return focusChanged;
 }
 
 void Application::Reset() {

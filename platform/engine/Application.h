@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/core/EnumNames.h"
+#include "platform/core/Event.h"
 #include "platform/engine/SystemLanguage.h"
 
 namespace platform {
@@ -61,6 +62,12 @@ public:
     static NetworkReachability InternetReachability();
     static void SetInternetReachability(NetworkReachability reachability);
 
+    // Whether the app has the input focus (true at start). A change raises
+    // FocusChanged with the new value on the calling thread.
+    static bool IsFocused();
+    static void SetFocused(bool focused);
+    static Event<bool>& FocusChanged();
+
     // The device's language. Default: that of the locale the environment names
     // (LC_ALL, else LC_MESSAGES, else LANG); a language set here wins.
     static platform::SystemLanguage SystemLanguage();
@@ -73,7 +80,7 @@ public:
     // An empty path returns to the default.
     static void SetStreamingAssetsPath(std::filesystem::path path);
 
-    // Every value back to its default.
+    // Every value back to its default; FocusChanged keeps its handlers.
     static void Reset();
 };
 

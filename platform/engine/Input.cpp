@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/core/Exception.h"
@@ -21,6 +22,11 @@ struct InputState {
     std::array<bool, Input::MouseButtonCount> down{};
     std::array<bool, Input::MouseButtonCount> up{};
     Vector2 mousePosition;
+    std::set<KeyCode> keysHeld;
+    std::set<KeyCode> keysPendingDown;
+    std::set<KeyCode> keysPendingUp;
+    std::set<KeyCode> keysDown;
+    std::set<KeyCode> keysUp;
     std::map<std::string, float, std::less<>> axes{{std::string(Input::HorizontalAxis), 0.0f},
                                                    {std::string(Input::VerticalAxis), 0.0f}};
 };
@@ -92,6 +98,23 @@ void Input::SetMouseButton(int button, bool held) {
     (held ? state.pendingDown : state.pendingUp)[index] = true;
 }
 
+bool Input::GetKey(KeyCode key) { return State().keysHeld.contains(key); }
+
+bool Input::GetKeyDown(KeyCode key) { return State().keysDown.contains(key); }
+
+bool Input::GetKeyUp(KeyCode key) { return State().keysUp.contains(key); }
+
+void Input::SetKey(KeyCode key, bool held) {
+    auto& state = State();
+    EnsureFrameStep();
+    if (state.keysHeld.contains(key) == held) return;
+    if (held)
+        state.keysHeld.insert(key);
+    else
+        state.keysHeld.erase(key);
+    (held ? state.keysPendingDown : state.keysPendingUp).insert(key);
+}
+
 Vector2 Input::MousePosition() { return State().mousePosition; }
 
 void Input::SetMousePosition(Vector2 position) { State().mousePosition = position; }
@@ -126,6 +149,8 @@ void Input::BeginFrame() {
     auto& state = State();
     state.down = std::exchange(state.pendingDown, {});
     state.up = std::exchange(state.pendingUp, {});
+    state.keysDown = std::exchange(state.keysPendingDown, {});
+    state.keysUp = std::exchange(state.keysPendingUp, {});
 }
 
 }  // namespace platform

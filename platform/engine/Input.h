@@ -9,6 +9,7 @@
 
 #include "platform/core/EnumNames.h"
 #include "platform/core/Math.h"
+#include "platform/engine/KeyCode.h"
 
 namespace platform {
 
@@ -68,6 +69,12 @@ public:
     static bool GetMouseButtonUp(int button);
     static void SetMouseButton(int button, bool held);
 
+    // Keyboard keys, held and their edges as for mouse buttons.
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    static void SetKey(KeyCode key, bool held);
+
     static Vector2 MousePosition();
     static void SetMousePosition(Vector2 position);
 
@@ -77,7 +84,7 @@ public:
     // The value is clamped to -1..1.
     static void SetAxis(std::string_view axisName, float value);
 
-    // No fingers, no buttons, pointer at the origin, the two default axes at 0,
+    // No fingers, no buttons or keys, pointer at the origin, the two default axes at 0,
     // mouse simulation on.
     static void Reset();
 

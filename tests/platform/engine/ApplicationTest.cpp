@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -120,3 +121,18 @@ TEST_F(ApplicationTest, StreamingAssetsFolderFromEnvironmentThenSetting) {
 }
 
 }  // namespace
+
+TEST_F(ApplicationTest, FocusChangesAreAnnouncedOnce) {
+    std::vector<bool> changes;
+    const auto subscription = Application::FocusChanged().Add([&](bool focused) { changes.push_back(focused); });
+    EXPECT_TRUE(Application::IsFocused());
+    Application::SetFocused(true);
+    Application::SetFocused(false);
+    Application::SetFocused(false);
+    Application::SetFocused(true);
+    Application::FocusChanged().Remove(subscription);
+    EXPECT_EQ(changes, (std::vector<bool>{false, true}));
+    Application::SetFocused(false);
+    Application::Reset();
+    EXPECT_TRUE(Application::IsFocused());
+}

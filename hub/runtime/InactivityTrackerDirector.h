@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+
+#include "hub/core/IAfkDirector.h"
+#include "platform/core/Event.h"
+#include "platform/di/Deps.h"
+#include "platform/di/ITickable.h"
+
+namespace hub {
+
+class IRemoteConfigDirector;
+
+// Tells, from touches, the primary mouse button and focus regains, whether the
+// player is idle. Entering the idle state happens at a once-a-second check,
+// leaving it in the first frame with input. Ticked by the scene's container;
+// main thread only.
+class InactivityTrackerDirector final : public IAfkDirector, public platform::ITickable {
+public:
+    using Inject = platform::Deps<IRemoteConfigDirector>;
+    using Interfaces = platform::Implements<IAfkDirector, platform::ITickable>;
+
+    explicit InactivityTrackerDirector(std::shared_ptr<IRemoteConfigDirector> remoteConfigDirector);
+    ~InactivityTrackerDirector() override;
+    InactivityTrackerDirector(const InactivityTrackerDirector&) = delete;
+    InactivityTrackerDirector& operator=(const InactivityTrackerDirector&) = delete;
+
+    platform::Event<>& OnBecameAfk() override { return onBecameAfk_; }
+    platform::Event<>& OnReturnedFromAfk() override { return onReturnedFromAfk_; }
+    bool IsAfk() const override { return _isAfk; }
+    int AfkThresholdSeconds() const override;
+    float InactiveTime() const override;
+    void StartTracking() override;
+    void StopTracking() override;
+
+    void Tick() override;
+
+private:
+    void FocusChanged(bool focused);
+
+    std::shared_ptr<IRemoteConfigDirector> _remoteConfigDirector;
+    platform::Event<> onBecameAfk_;
+    platform::Event<> onReturnedFromAfk_;
+    bool _isAfk = false;
+    float _lastInputTime = 0.0f;
+    bool _isTracking = false;
+    float _checkInterval = 1.0f;
+    float _nextCheckTime = 0.0f;
+    platform::Subscription focusSubscription_ = 0;
+};
+
+}  // namespace hub
