@@ -1,0 +1,45 @@
+#include "hub/ui/WindowsConductorUI.h"
+
+#include <utility>
+
+#include "hub/ui/BootHubWindowMediatorUI.h"
+#include "hub/ui/GameLoadingWindowMediator.h"
+#include "hub/ui/LoadErrorWindowMediatorUI.h"
+#include "hub/ui/NoInternetWindowMediatorUI.h"
+#include "hub/ui/RateUsWindowMediatorUI.h"
+#include "hub/ui/WebViewGameWindowMediatorUI.h"
+
+namespace hub {
+
+WindowsConductorUI::WindowsConductorUI(std::shared_ptr<framework::IWindowsManager> windowsManager)
+    : _windowsManager(std::move(windowsManager)) {}
+
+std::shared_ptr<BootHubWindowMediatorUI> WindowsConductorUI::OpenBootHub() {
+    return _windowsManager->OpenWindow<BootHubWindowMediatorUI>({}, framework::OpenMode::Overlay, 0);
+}
+
+std::shared_ptr<GameLoadingWindowMediator> WindowsConductorUI::OpenGameLoading() {
+    return _windowsManager->OpenWindow<GameLoadingWindowMediator>({}, framework::OpenMode::Overlay, 0);
+}
+
+std::shared_ptr<WebViewGameWindowMediatorUI> WindowsConductorUI::OpenWebViewGame() {
+    return _windowsManager->OpenWindow<WebViewGameWindowMediatorUI>({}, framework::OpenMode::Overlay, 0);
+}
+
+void WindowsConductorUI::OpenLoadError(std::function<void()> retryAction) {
+    _windowsManager->OpenWindow<LoadErrorWindowMediatorUI>(
+        [retryAction = std::move(retryAction)](LoadErrorWindowMediatorUI& mediator) {
+            mediator.SetRetryAction(retryAction);
+        },
+        framework::OpenMode::Overlay, 0);
+}
+
+void WindowsConductorUI::OpenNoInternet() {
+    _windowsManager->OpenWindow<NoInternetWindowMediatorUI>({}, framework::OpenMode::Overlay, 0);
+}
+
+void WindowsConductorUI::OpenRateUs() {
+    _windowsManager->OpenWindow<RateUsWindowMediatorUI>({}, framework::OpenMode::Overlay, 0);
+}
+
+}  // namespace hub
