@@ -1,5 +1,7 @@
 #include "hub/localgames/UtcDateTime.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace hub {
@@ -31,7 +33,14 @@ bool Expect(std::string_view text, std::size_t& at, char c) {
 
 UtcDateTime UtcNow() { return floor<DateTimeTicks>(system_clock::now()); }
 
+UtcDateTime MinIsoDateTime() { return UtcDateTime(sys_days(year(0) / January / 1)); }
+
+UtcDateTime MaxIsoDateTime() {
+    return UtcDateTime(sys_days(year(10000) / January / 1)) - DateTimeTicks(1);
+}
+
 std::string FormatIsoUtc(UtcDateTime time) {
+    time = std::clamp(time, MinIsoDateTime(), MaxIsoDateTime());
     const auto day = floor<days>(time);
     const year_month_day date(day);
     const hh_mm_ss<DateTimeTicks> clock(time - day);
@@ -93,7 +102,8 @@ std::optional<UtcDateTime> ParseIsoDateTime(std::string_view text) {
     if (!oh || !Expect(text, at, ':')) return std::nullopt;
     const auto om = Digits(text, at, 2);
     if (!om || at != text.size() || *oh > 14 || *om > 59) return std::nullopt;
-    return time - sign * (hours(*oh) + minutes(*om));
+    return std::clamp(UtcDateTime(time - sign * (hours(*oh) + minutes(*om))), MinIsoDateTime(),
+                      MaxIsoDateTime());
 }
 
 }  // namespace hub

@@ -28,7 +28,8 @@ public:
         nlohmann::json document;
         try {
             document = nlohmann::json::parse(json);
-        } catch (const nlohmann::json::parse_error& error) {
+        } catch (const nlohmann::json::exception& error) {
+            // Also a number beyond what a double holds ("1e999").
             throw FormatException(error.what());
         }
         T value{};

@@ -61,6 +61,38 @@ TEST_F(LocalSaverTest, DateTimesAreIsoUtcTextsWithUpToSevenFractionDigits) {
     EXPECT_EQ(loaded[1].Timestamp, base + milliseconds(250));
 }
 
+TEST_F(LocalSaverTest, InstantsPastTheYearRangeAreKeptAtItsEndsSoTheListReadsBack) {
+    struct Case {
+        const char* stored;
+        const char* rewritten;
+    };
+    const Case cases[] = {
+        {"0000-01-01T00:30:00+01:00", "0000-01-01T00:00:00Z"},
+        {"9999-12-31T23:30:00-01:00", "9999-12-31T23:59:59.9999999Z"},
+        {"9999-12-31T23:59:59.9999999Z", "9999-12-31T23:59:59.9999999Z"},
+        {"2024-05-01T12:30:00+02:00", "2024-05-01T10:30:00Z"},
+    };
+    for (const Case& c : cases) {
+        PlayerPrefs::SetString(Key, std::string(R"([{"id":"a@1","Timestamp":")") + c.stored + "\"}]");
+        auto loaded = LocalSaver::LoadList<RecentlyPlayedGamesData>(Key);
+        ASSERT_EQ(loaded.size(), 1u) << c.stored;
+        LocalSaver::SaveList(Key, loaded);
+        EXPECT_EQ(PlayerPrefs::GetString(Key),
+                  std::string(R"([{"id":"a@1","Timestamp":")") + c.rewritten + "\"}]")
+            << c.stored;
+        EXPECT_EQ(LocalSaver::LoadList<RecentlyPlayedGamesData>(Key).size(), 1u) << c.stored;
+    }
+
+    using namespace std::chrono;
+    const hub::UtcDateTime farFuture = sys_days(year(12000) / 1 / 1);
+    const hub::UtcDateTime farPast = sys_days(year(-5) / 1 / 1);
+    LocalSaver::SaveList(Key, std::vector<RecentlyPlayedGamesData>{{"f@1", farFuture}, {"p@1", farPast}});
+    const auto loaded = LocalSaver::LoadList<RecentlyPlayedGamesData>(Key);
+    ASSERT_EQ(loaded.size(), 2u) << "what is written always reads back";
+    EXPECT_EQ(loaded[0].Timestamp, hub::MaxIsoDateTime());
+    EXPECT_EQ(loaded[1].Timestamp, hub::MinIsoDateTime());
+}
+
 TEST_F(LocalSaverTest, ReadsMembersInAnyOrderAndIgnoresUnknownOnes) {
     PlayerPrefs::SetString(Key, R"( [{"size":7,"extra":[1,2],"id":"x@1","folderName":null},{}])");
     const auto loaded = LocalSaver::LoadList<LocalGameFolder>(Key);

@@ -47,5 +47,9 @@ TEST(JsonUtilityTest, RefusesTextThatIsNotAnObject) {
         EXPECT_EQ(error.Message(), "JSON must represent an object type.");
     }
     EXPECT_THROW(JsonUtility::FromJson<Point>("{"), ArgumentException);
+    for (const char* tooLarge : {R"({"x":5E555})", R"({"x":1e999})"}) {
+        SCOPED_TRACE(tooLarge);
+        EXPECT_THROW(JsonUtility::FromJson<Point>(tooLarge), ArgumentException);
+    }
     EXPECT_THROW(JsonUtility::FromJson<Point>(R"({"x":"one"})"), FormatException);
 }

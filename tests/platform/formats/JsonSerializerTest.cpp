@@ -100,6 +100,10 @@ TEST(JsonSerializerTest, RefusesWhatIsNotJsonOrNotTheType) {
     }
     EXPECT_THROW(JsonSerializer::Deserialize<Route>("{\"name\":"), FormatException);
     EXPECT_THROW(JsonSerializer::Deserialize<Route>(""), FormatException);
+    for (const char* tooLarge : {R"({"length":5E555})", R"({"big":1e999})", "-1e999"}) {
+        SCOPED_TRACE(tooLarge);
+        EXPECT_THROW(JsonSerializer::Deserialize<Route>(tooLarge), FormatException);
+    }
 }
 
 TEST(JsonSerializerTest, UsesATypesOwnConversion) {
