@@ -79,7 +79,11 @@ void NativeGameEventHandler::ProcessOnReceiveEvent(GameHubCommand gameHubCommand
     throw UnsupportedGameHubCommand(platform::ToString(gameHubCommand));
 }
 
-void NativeGameEventHandler::Dispose() { TasksExtensions::SafeCancelAndDispose(&_cts); }
+// The game's saved values reach the disk when the game closes.
+void NativeGameEventHandler::Dispose() {
+    TasksExtensions::SafeCancelAndDispose(&_cts);
+    platform::PlayerPrefs::SaveIfChanged();
+}
 
 void NativeGameEventHandler::SaveValue(const std::optional<std::string>& values) const {
     const auto container = ReadContainer(values);

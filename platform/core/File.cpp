@@ -62,6 +62,23 @@ std::optional<struct stat> StatFile(const std::filesystem::path& path) {
     return info;
 }
 
+constexpr std::string_view TemporaryMark = ".tmp-";
+constexpr std::size_t SuffixLength = 16;
+
+// When this process began, as far as its temporary files can tell.
+const std::filesystem::file_time_type ProcessStart = std::filesystem::file_time_type::clock::now();
+
+// ".<name>.tmp-<16 hex digits>", as ReplaceAtomically names them.
+bool IsTemporaryName(std::string_view name) {
+    if (name.size() < 1 + TemporaryMark.size() + SuffixLength || name.front() != '.') return false;
+    const auto suffix = name.substr(name.size() - SuffixLength);
+    const auto mark = name.substr(name.size() - SuffixLength - TemporaryMark.size(), TemporaryMark.size());
+    return mark == TemporaryMark &&
+           std::all_of(suffix.begin(), suffix.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
 std::string RandomSuffix() {
     thread_local std::mt19937_64 generator{std::random_device{}()};
     return fmt::format("{:016x}", generator());
@@ -101,7 +118,7 @@ void ReplaceAtomically(const std::filesystem::path& path, std::span<const std::u
     std::filesystem::path temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
-        temporary = folder / ("." + name + ".tmp-" + RandomSuffix());
+        temporary = folder / ("." + name + std::string(TemporaryMark) + RandomSuffix());
         // Created as a new file would be, so the process's umask applies.
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && (errno != EEXIST || attempt == 16)) ThrowError(errno, path);
@@ -162,6 +179,13 @@ void File::WriteAllBytes(const std::filesystem::path& path, std::span<const std:
     Write(path, bytes, FileMode::Create);
 }
 
+void File::WriteAllBytesPrivately(const std::filesystem::path& path,
+                                  std::span<const std::uint8_t> bytes) {
+    const auto existing = StatFile(path);
+    ReplaceAtomically(path, bytes, false,
+                      existing ? mode_t(existing->st_mode & 07777) : mode_t(0600));
+}
+
 void File::Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                  FileMode mode) {
     const auto existing = StatFile(path);
@@ -195,6 +219,20 @@ void File::Delete(const std::filesystem::path& path) {
     if (::unlink(path.c_str()) == 0) return;
     if (errno == ENOENT || errno == ENOTDIR) return;
     ThrowError(errno, path);
+}
+
+void File::SweepTemporaryFiles(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error);
+    for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        const auto& entry = *it;
+        std::error_code ignored;
+        if (!entry.is_regular_file(ignored) || !IsTemporaryName(entry.path().filename().string()))
+            continue;
+        const auto written = entry.last_write_time(ignored);
+        if (!ignored && written < ProcessStart) fs::remove(entry.path(), ignored);
+    }
 }
 
 }  // namespace platform

@@ -49,6 +49,9 @@ public:
     // Creates the file or replaces its whole content.
     static void WriteAllBytes(const std::filesystem::path& path,
                               std::span<const std::uint8_t> bytes);
+    // As WriteAllBytes, but a file it creates is open to its owner only.
+    static void WriteAllBytesPrivately(const std::filesystem::path& path,
+                                       std::span<const std::uint8_t> bytes);
 
     // Leaves the file as a stream opened with `mode` and given `bytes` would:
     // Open and OpenOrCreate keep the tail of a longer older content, Append adds
@@ -58,6 +61,11 @@ public:
 
     // A missing file (or folder) is no error.
     static void Delete(const std::filesystem::path& path);
+
+    // Removes, in `folder` and below, the temporary files of writes that an
+    // earlier process did not finish (it was killed mid-write). Temporary files
+    // of this process's own writes are left alone. A missing folder is no error.
+    static void SweepTemporaryFiles(const std::filesystem::path& folder);
 };
 
 }  // namespace platform

@@ -1,16 +1,14 @@
 #include "platform/engine/PlayerPrefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <variant>
 
@@ -18,8 +16,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Exception.h"
+#include "platform/core/File.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/EngineLog.h"
+#include "platform/engine/InstalledStep.h"
 
 namespace platform {
 
@@ -38,10 +38,19 @@ struct Store {
     std::filesystem::path folder;  // empty: the persistent data folder
     std::optional<std::filesystem::path> loadedFrom;
     std::map<std::string, Value, std::less<>> values;
+    bool changed = false;  // since the last write
+    bool failing = false;  // the last automatic write failed
 };
 
+void SaveAtExit();
+
 Store& TheStore() {
-    static Store store;
+    static Store& store = []() -> Store& {
+        static Store instance;
+        // Registered after the store exists, so it runs while the store is still there.
+        std::atexit(SaveAtExit);
+        return instance;
+    }();
     return store;
 }
 
@@ -115,6 +124,7 @@ std::size_t ReadDocument(const json& document, std::map<std::string, Value, std:
 void LoadLocked(Store& store) {
     const auto file = FileIn(store.folder);
     store.values.clear();
+    store.changed = false;
     store.loadedFrom = file;
 
     std::error_code error;
@@ -158,53 +168,53 @@ std::string Serialize(const std::map<std::string, Value, std::less<>>& values) {
     return document.dump(2, ' ', false, json::error_handler_t::replace);
 }
 
-[[noreturn]] void ThrowSaveError(const std::filesystem::path& file, std::string_view step) {
-    throw IOException(fmt::format("Could not save the preferences to {} ({}): {}", file.string(),
-                                  step, std::strerror(errno)));
+void WriteLocked(Store& store) {
+    const auto& file = *store.loadedFrom;
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    const auto text = Serialize(store.values);
+    File::WriteAllBytesPrivately(
+        file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    store.changed = false;
+    store.failing = false;
 }
 
-// Temporary file beside the target, flushed to the device, then renamed over it.
-void WriteAtomically(const std::filesystem::path& file, std::string_view content) {
-    const auto folder = file.parent_path();
+// Writes a changed store; a failure is logged once until a write succeeds again.
+void SaveChanged(bool createFolder) {
+    auto& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    if (!store.changed || !store.loadedFrom) return;
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    if (!createFolder && !std::filesystem::is_directory(store.loadedFrom->parent_path(), error))
+        return;
+    try {
+        WriteLocked(store);
+    } catch (const std::exception& e) {
+        if (!store.failing)
+            EngineLogger::Default().Log(LogType::Warning,
+                                        fmt::format("[PlayerPrefs] Could not save: {}", e.what()));
+        store.failing = true;
+    }
+}
 
-    std::string temporary = (folder / (file.filename().string() + ".tmp-XXXXXX")).string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) ThrowSaveError(file, "create temporary file");
-    const auto fail = [&](std::string_view step) {
-        const int saved = errno;
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        errno = saved;
-        ThrowSaveError(file, step);
-    };
-    for (std::size_t written = 0; written < content.size();) {
-        const auto n = ::write(fd, content.data() + written, content.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail("write");
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) fail("flush");
-    if (::close(fd) != 0) {
-        const int saved = errno;
-        ::unlink(temporary.c_str());
-        errno = saved;
-        ThrowSaveError(file, "close");
-    }
-    if (::rename(temporary.c_str(), file.c_str()) != 0) {
-        const int saved = errno;
-        ::unlink(temporary.c_str());
-        errno = saved;
-        ThrowSaveError(file, "rename");
-    }
-    // Makes the rename itself durable.
-    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+// Writes what changed during a frame once, at its end.
+struct AutoSave {
+    void Run() { PlayerPrefs::SaveIfChanged(); }
+};
+
+InstalledStep<AutoSave>& AutoSaveStep() {
+    static InstalledStep<AutoSave> step(FramePhase::PostLateUpdate, "PlayerPrefs.Save",
+                                        &AutoSave::Run);
+    return step;
+}
+
+void MarkChanged(Store& store) {
+    store.changed = true;
+    auto& engine = Engine::Instance();
+    if (engine.IsMainThread())
+        AutoSaveStep().Get();
+    else
+        engine.PostToMainThread([] { AutoSaveStep().Get(); });
 }
 
 template <typename T>
@@ -222,7 +232,12 @@ void Set(std::string_view key, Value value) {
     auto& store = TheStore();
     std::lock_guard lock(store.mutex);
     Loaded().values.insert_or_assign(std::string(key), std::move(value));
+    MarkChanged(store);
 }
+
+// A clean exit keeps what changed since the last write; the folder of a store
+// that is gone by then (a removed temporary folder) is not made again.
+void SaveAtExit() { SaveChanged(false); }
 
 }  // namespace
 
@@ -254,21 +269,26 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
     auto& store = TheStore();
     std::lock_guard lock(store.mutex);
     auto& values = Loaded().values;
-    if (const auto found = values.find(key); found != values.end()) values.erase(found);
+    if (const auto found = values.find(key); found != values.end()) {
+        values.erase(found);
+        MarkChanged(store);
+    }
 }
 
 void PlayerPrefs::DeleteAll() {
     auto& store = TheStore();
     std::lock_guard lock(store.mutex);
     Loaded().values.clear();
+    MarkChanged(store);
 }
 
 void PlayerPrefs::Save() {
     auto& store = TheStore();
     std::lock_guard lock(store.mutex);
-    auto& loaded = Loaded();
-    WriteAtomically(*loaded.loadedFrom, Serialize(loaded.values));
+    WriteLocked(Loaded());
 }
+
+void PlayerPrefs::SaveIfChanged() { SaveChanged(true); }
 
 void PlayerPrefs::SetStorageFolder(std::filesystem::path folder) {
     auto& store = TheStore();

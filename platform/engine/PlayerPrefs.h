@@ -7,10 +7,12 @@
 namespace platform {
 
 // The engine's key-value preferences store. Values live in memory from the first
-// use on and reach the disk on Save, as one JSON file in the persistent data
-// folder. Save replaces the file atomically, so an interrupted write leaves the
-// previous content in place. Each key holds one kind of value: reading it as
-// another kind gives the default. Safe to use from any thread.
+// use on and reach the disk as one JSON file in the persistent data folder: on
+// Save, at the end of every frame that changed them (one write per frame at
+// most) and at a clean exit. A write replaces the file atomically, so an
+// interrupted write leaves the previous content in place. Each key holds one
+// kind of value: reading it as another kind gives the default. Safe to use from
+// any thread.
 class PlayerPrefs {
 public:
     static constexpr std::string_view FileName = "playerprefs.json";
@@ -30,6 +32,9 @@ public:
 
     // Writes every value to the file; IOException when it cannot.
     static void Save();
+    // Writes the values when they changed since the last write; a failure is
+    // logged, not raised.
+    static void SaveIfChanged();
 
     // Moves the store to another folder (empty: the persistent data folder):
     // unsaved values are dropped and that folder's file is read at once.

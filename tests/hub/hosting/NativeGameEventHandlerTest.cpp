@@ -81,6 +81,13 @@ TEST_F(NativeGameEventHandlerStubTest, SavedValuesAreLoadedBackUnderTheGamesOwnK
     }
 }
 
+TEST_F(NativeGameEventHandlerStubTest, ClosingTheGameWritesItsSavedValuesToDisk) {
+    handler.ProcessOnReceiveEvent(GameHubCommand::SaveValue, R"({"key":"level","value":"9"})");
+    handler.Dispose();
+    PlayerPrefs::SetStorageFolder(dir.Path());  // read back what reached the disk
+    EXPECT_EQ(PlayerPrefs::GetString("com.mossfern.tidepool_level"), "9");
+}
+
 TEST_F(NativeGameEventHandlerStubTest, AnyTextIsSavedAndLoadedUnchanged) {
     const std::string value = "a;b;\"quoted\" \\ line\nbreak \xc3\xa9 \xf0\x9f\x99\x82";
     Quorvane::KeyValueContainer<std::string, std::string> save{"notes;1", value};

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -139,4 +141,43 @@ TEST_F(FileTest, WritesAndReadsEmptyAndLargeContent) {
     for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<std::uint8_t>(i * 7);
     File::WriteAllBytes(file_, large);
     EXPECT_EQ(File::ReadAllBytes(file_), large);
+}
+
+TEST_F(FileTest, TheSweepRemovesOnlyTemporaryFilesThatAnEarlierProcessLeft) {
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const auto make = [&](const fs::path& path, bool leftOver) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path) << "x";
+        if (leftOver) fs::last_write_time(path, old);
+    };
+    struct Case {
+        fs::path path;
+        bool leftOver;
+        bool swept;
+    };
+    const std::vector<Case> cases = {
+        {dir_.Path() / ".playerprefs.json.tmp-0123456789abcdef", true, true},
+        {dir_.Path() / "saves" / "deep" / ".slot.dat.tmp-fedcba9876543210", true, true},
+        {dir_.Path() / ".playerprefs.json.tmp-0123456789abcdef0", true, false},
+        {dir_.Path() / ".slot.tmp-0123456789ABCDEF", true, false},
+        {dir_.Path() / "slot.tmp-0123456789abcdef", true, false},
+        {dir_.Path() / "playerprefs.json", true, false},
+        {dir_.Path() / ".inflight.json.tmp-0123456789abcdef", false, false},
+    };
+    for (const auto& c : cases) make(c.path, c.leftOver);
+
+    File::SweepTemporaryFiles(dir_.Path());
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(c.path), !c.swept) << c.path;
+    EXPECT_NO_THROW(File::SweepTemporaryFiles(dir_.Path() / "missing"));
+}
+
+TEST_F(FileTest, APrivateWriteMakesAnOwnerOnlyFileAndKeepsAnExistingFilesMode) {
+    const std::vector<std::uint8_t> bytes{1, 2, 3};
+    File::WriteAllBytesPrivately(file_, bytes);
+    EXPECT_EQ(fs::status(file_).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(File::ReadAllBytes(file_), bytes);
+
+    fs::permissions(file_, fs::perms::owner_all | fs::perms::group_read);
+    File::WriteAllBytesPrivately(file_, bytes);
+    EXPECT_EQ(fs::status(file_).permissions(), fs::perms::owner_all | fs::perms::group_read);
 }

@@ -1,6 +1,9 @@
 #include "platform/engine/PlayerPrefs.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -16,6 +19,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/engine/EngineLog.h"
+#include "platform/engine/FrameDriver.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -46,6 +50,12 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(dir_.Path()))
             names.push_back(entry.path().filename().string());
         return names;
+    }
+
+    // Each write replaces the file, so a new inode marks a new write.
+    ino_t FileIdentity() const {
+        struct stat info {};
+        return ::stat(File().c_str(), &info) == 0 ? info.st_ino : 0;
     }
 
     testsupport::TempDir dir_;
@@ -243,6 +253,77 @@ TEST_F(PlayerPrefsTest, UsableFromSeveralThreads) {
     Reload();
     for (int t = 0; t < 4; ++t)
         EXPECT_EQ(PlayerPrefs::GetInt("t" + std::to_string(t) + "-99", -1), 99);
+}
+
+TEST_F(PlayerPrefsTest, AFrameThatChangedTheStoreWritesItOnceAtItsEnd) {
+    platform::FrameDriver driver;
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SetString("b", "two");
+    PlayerPrefs::DeleteKey("missing");
+    EXPECT_EQ(FileIdentity(), 0u) << "nothing is written before the frame ends";
+
+    driver.Step();
+    const auto first = FileIdentity();
+    ASSERT_NE(first, 0u);
+    Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("b"), "two");
+
+    driver.Step(3);
+    EXPECT_EQ(FileIdentity(), first) << "frames that change nothing write nothing";
+
+    PlayerPrefs::DeleteKey("a");
+    driver.Step();
+    EXPECT_NE(FileIdentity(), first);
+    Reload();
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+
+    PlayerPrefs::SetInt("c", 3);
+    PlayerPrefs::Save();
+    const auto saved = FileIdentity();
+    driver.Step();
+    EXPECT_EQ(FileIdentity(), saved) << "an explicit save leaves nothing for the frame's end";
+}
+
+TEST_F(PlayerPrefsTest, ChangesFromAnotherThreadAreWrittenAtTheEndOfTheNextFrame) {
+    platform::FrameDriver driver;
+    std::thread([] { PlayerPrefs::SetInt("worker", 7); }).join();
+    driver.Step();
+    Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("worker"), 7);
+}
+
+TEST_F(PlayerPrefsTest, AFailedAutomaticWriteIsLoggedOnceAndKeepsTheValues) {
+    platform::FrameDriver driver;
+    platform::ScopedLogCapture log;
+    std::filesystem::create_directories(File() / "occupied");
+    PlayerPrefs::SetInt("a", 1);
+    driver.Step(3);
+    ASSERT_EQ(log->Lines().size(), 1u);
+    EXPECT_NE(log->Lines()[0].find("[PlayerPrefs] Could not save"), std::string::npos);
+
+    std::filesystem::remove_all(File());
+    driver.Step();
+    Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1) << "written once the file can be written again";
+}
+
+TEST_F(PlayerPrefsTest, ACleanExitWritesWhatChangedAndAKillDoesNot) {
+    for (const bool clean : {true, false}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            PlayerPrefs::SetInt(clean ? "clean" : "killed", 1);
+            if (clean) std::exit(0);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("clean"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("killed"));
 }
 
 }  // namespace
