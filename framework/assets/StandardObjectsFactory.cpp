@@ -16,98 +16,10 @@ std::string DefaultName() { return std::string(StandardObjectsFactory::NewSceneO
 
 }  // namespace
 
-SceneObject& StandardObjectsFactory::InternalInstantiateBase(std::string name, Vector3 position,
-                                                            const Quaternion& rotation,
-                                                            Transform* parent,
-                                                            const ComponentTypes& components) {
-    SceneObject& object = SceneObject::Create(std::move(name));
-    for (const ComponentType* type : components) type->Add(object);
-    Transform& transform = object.GetTransform();
-    transform.SetParent(parent, true);
-    transform.SetPosition(position);
-    transform.SetRotation(rotation);
-    return object;
-}
-
-SceneObject& StandardObjectsFactory::InstantiateEmpty() {
-    return InternalInstantiateBase(DefaultName(), Vector3::Zero(), Quaternion::Identity(), nullptr, {});
-}
-
-SceneObject& StandardObjectsFactory::InstantiateEmpty(Transform* parent) {
-    return InternalInstantiateBase(DefaultName(), Vector3::Zero(), Quaternion::Identity(), parent, {});
-}
-
-SceneObject& StandardObjectsFactory::InstantiateEmpty(Vector3 position, const Quaternion& rotation,
-                                                      Transform* parent) {
-    return InternalInstantiateBase(DefaultName(), position, rotation, parent, {});
-}
-
-SceneObject& StandardObjectsFactory::InstantiateEmpty(const ComponentTypes& components) {
-    return InternalInstantiateBase(DefaultName(), Vector3::Zero(), Quaternion::Identity(), nullptr,
-                                   components);
-}
-
-SceneObject& StandardObjectsFactory::InstantiateEmpty(Transform* parent,
-                                                      const ComponentTypes& components) {
-    return InternalInstantiateBase(DefaultName(), Vector3::Zero(), Quaternion::Identity(), parent,
-                                   components);
-}
-
-SceneObject& StandardObjectsFactory::InstantiateEmpty(Vector3 position, const Quaternion& rotation,
-                                                      Transform* parent,
-                                                      const ComponentTypes& components) {
-    return InternalInstantiateBase(DefaultName(), position, rotation, parent, components);
-}
-
-SceneObject& StandardObjectsFactory::InstantiateEmpty(std::string name) {
-    return InternalInstantiateBase(std::move(name), Vector3::Zero(), Quaternion::Identity(), nullptr,
-                                   {});
-}
-
-SceneObject& StandardObjectsFactory::InstantiateEmpty(std::string name, Transform* parent) {
-    return InternalInstantiateBase(std::move(name), Vector3::Zero(), Quaternion::Identity(), parent,
-                                   {});
-}
-
-SceneObject& StandardObjectsFactory::InstantiateEmpty(std::string name, Vector3 position,
-                                                      const Quaternion& rotation,
-                                                      Transform* parent) {
-    return InternalInstantiateBase(std::move(name), position, rotation, parent, {});
-}
-
-SceneObject& StandardObjectsFactory::InstantiateEmpty(std::string name,
-                                                      const ComponentTypes& components) {
-    return InternalInstantiateBase(std::move(name), Vector3::Zero(), Quaternion::Identity(), nullptr,
-                                   components);
-}
-
-SceneObject& StandardObjectsFactory::InstantiateEmpty(std::string name, Transform* parent,
-                                                      const ComponentTypes& components) {
-    return InternalInstantiateBase(std::move(name), Vector3::Zero(), Quaternion::Identity(), parent,
-                                   components);
-}
-
-SceneObject& StandardObjectsFactory::InstantiateEmpty(std::string name, Vector3 position,
-                                                      const Quaternion& rotation, Transform* parent,
-                                                      const ComponentTypes& components) {
-    return InternalInstantiateBase(std::move(name), position, rotation, parent, components);
-}
-
-SceneObject& StandardObjectsFactory::InstantiateTemplate(const SceneObject& original) {
-    return SceneObject::Instantiate(original);
-}
-
-SceneObject& StandardObjectsFactory::InstantiateTemplate(const SceneObject& original,
-                                                         Transform* parent) {
-    return SceneObject::Instantiate(original, parent);
-}
-
-SceneObject& StandardObjectsFactory::InstantiateTemplate(const SceneObject& original,
-                                                         Vector3 position,
-                                                         const Quaternion& rotation,
-                                                         Transform* parent) {
-    SceneObject& copy = SceneObject::Instantiate(original, parent);
-    copy.GetTransform().SetPositionAndRotation(position, rotation);
+SceneObject& StandardObjectsFactory::CopyTemplate(const SceneObject& original,
+                                                 const ObjectPlacement& placement) {
+    SceneObject& copy = SceneObject::Instantiate(original, placement.parent);
+    if (placement.pose) copy.GetTransform().SetPositionAndRotation(placement.position, placement.rotation);
     return copy;
 }
 

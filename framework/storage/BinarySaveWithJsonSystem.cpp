@@ -9,7 +9,7 @@
 namespace framework {
 
 BinarySaveWithJsonSystem::BinarySaveWithJsonSystem(std::shared_ptr<ISaveFile> json)
-    : _json(std::move(json)) {
+    : FileSave(".bat", ModeUse::Honoured), _json(std::move(json)) {
     if (!_json) throw platform::ArgumentNullException("json");
 }
 
@@ -27,30 +27,6 @@ EntityDecoder BinarySaveWithJsonSystem::DecoderFor(const EntityCodec& codec) {
                                                 ".");
         inner(*wrapped, entity);
     };
-}
-
-void BinarySaveWithJsonSystem::Delete(const std::string& pathToFile) {
-    platform::File::Delete(FilePath(pathToFile));
-}
-
-bool BinarySaveWithJsonSystem::IsFileExist(const std::string& pathToFile) {
-    return platform::File::Exists(FilePath(pathToFile));
-}
-
-std::string BinarySaveWithJsonSystem::FilePath(const std::string& pathToFile) const {
-    return pathToFile + std::string(FileFormat);
-}
-
-void BinarySaveWithJsonSystem::ReadEntity(const std::string& pathToFile, const EntityCodec& codec,
-                                          void* entity) {
-    DecoderFor(codec)(platform::File::ReadAllBytes(FilePath(pathToFile)), entity);
-}
-
-void BinarySaveWithJsonSystem::WriteEntity(const std::string& pathToFile, const EntityCodec& codec,
-                                           const void* entity, platform::FileMode mode) {
-    // The inner saver runs first, so a failing one leaves the file untouched.
-    const auto bytes = SerializeEntity(codec, entity);
-    platform::File::Write(FilePath(pathToFile), bytes, mode);
 }
 
 }  // namespace framework

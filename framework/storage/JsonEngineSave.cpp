@@ -16,26 +16,4 @@ EntityDecoder JsonEngineSave::DecoderFor(const EntityCodec& codec) {
         };
 }
 
-void JsonEngineSave::Delete(const std::string& pathToFile) {
-    platform::File::Delete(FilePath(pathToFile));
-}
-
-bool JsonEngineSave::IsFileExist(const std::string& pathToFile) {
-    return platform::File::Exists(FilePath(pathToFile));
-}
-
-std::string JsonEngineSave::FilePath(const std::string& pathToFile) const {
-    return pathToFile + std::string(FileFormat);
-}
-
-void JsonEngineSave::ReadEntity(const std::string& pathToFile, const EntityCodec& codec,
-                                void* entity) {
-    DecoderFor(codec)(platform::File::ReadAllBytes(FilePath(pathToFile)), entity);
-}
-
-void JsonEngineSave::WriteEntity(const std::string& pathToFile, const EntityCodec& codec,
-                                 const void* entity, platform::FileMode) {
-    platform::File::WriteAllBytes(FilePath(pathToFile), SerializeEntity(codec, entity));
-}
-
 }  // namespace framework

@@ -1,32 +1,22 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 #include <vector>
 
-#include "framework/storage/ISaveFile.h"
-#include "framework/storage/ISaveFileAsync.h"
+#include "framework/storage/FileSave.h"
 
 namespace framework {
 
 // JSON text of the engine's JSON utility (platform::JsonUtility, records only),
 // compact, as ASCII bytes. The file open mode is ignored: a write replaces the
 // whole file.
-class JsonEngineSave final : public ISaveFile, public ISaveFileAsync {
+class JsonEngineSave final : public FileSave {
 public:
-    void Delete(const std::string& pathToFile) override;
-    bool IsFileExist(const std::string& pathToFile) override;
+    JsonEngineSave() : FileSave(".json", ModeUse::WholeFile) {}
+
     std::vector<std::uint8_t> SerializeEntity(const EntityCodec& codec,
                                               const void* entity) override;
     EntityDecoder DecoderFor(const EntityCodec& codec) override;
-    void ReadEntity(const std::string& pathToFile, const EntityCodec& codec, void* entity) override;
-    void WriteEntity(const std::string& pathToFile, const EntityCodec& codec, const void* entity,
-                     platform::FileMode mode) override;
-    std::string FilePath(const std::string& pathToFile) const override;
-
-private:
-    static constexpr std::string_view FileFormat = ".json";
 };
 
 }  // namespace framework

@@ -15,26 +15,4 @@ EntityDecoder JsonSerializerSave::DecoderFor(const EntityCodec& codec) {
     };
 }
 
-void JsonSerializerSave::Delete(const std::string& pathToFile) {
-    platform::File::Delete(FilePath(pathToFile));
-}
-
-bool JsonSerializerSave::IsFileExist(const std::string& pathToFile) {
-    return platform::File::Exists(FilePath(pathToFile));
-}
-
-std::string JsonSerializerSave::FilePath(const std::string& pathToFile) const {
-    return pathToFile + std::string(FileFormat);
-}
-
-void JsonSerializerSave::ReadEntity(const std::string& pathToFile, const EntityCodec& codec,
-                                    void* entity) {
-    DecoderFor(codec)(platform::File::ReadAllBytes(FilePath(pathToFile)), entity);
-}
-
-void JsonSerializerSave::WriteEntity(const std::string& pathToFile, const EntityCodec& codec,
-                                     const void* entity, platform::FileMode) {
-    platform::File::WriteAllBytes(FilePath(pathToFile), SerializeEntity(codec, entity));
-}
-
 }  // namespace framework

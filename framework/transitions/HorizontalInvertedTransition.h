@@ -10,8 +10,12 @@ public:
     using HorizontalTransition::HorizontalTransition;
 
 protected:
-    float GetStartedPointX(const platform::RectTransform& rectangle) const override;
-    float GetEndPointX(const platform::RectTransform& rectangle) const override;
+    float GetStartedPointX(const platform::RectTransform& rectangle) const override {
+        return PointBeside(rectangle, -1.0f);
+    }
+    float GetEndPointX(const platform::RectTransform& rectangle) const override {
+        return PointBeside(rectangle, 1.0f);
+    }
 };
 
 }  // namespace framework

@@ -1,29 +1,32 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
-#include "framework/windows/IWindowTransition.h"
-#include "framework/windows/WindowSettings.h"
-#include "platform/scene/RectTransform.h"
+#include "framework/transitions/SlideTransition.h"
 
 namespace framework {
 
-// Slides a window in from the right and out to the left over MoveDuration.
-class HorizontalTransition : public IWindowTransition {
+// Slides a window in from the right and out to the left.
+class HorizontalTransition : public SlideTransition {
 public:
-    explicit HorizontalTransition(std::shared_ptr<WindowSettings> settings);
-
-    platform::Task<> Open(WindowData<IMediator> windowData) override;
-    platform::Task<> Close(WindowData<IMediator> windowData) override;
+    explicit HorizontalTransition(std::shared_ptr<WindowSettings> settings)
+        : SlideTransition(std::move(settings), SlideAxis::X) {}
 
 protected:
     // Where an opening window starts and where a closing one ends.
-    virtual float GetStartedPointX(const platform::RectTransform& rectangle) const;
-    virtual float GetEndPointX(const platform::RectTransform& rectangle) const;
+    virtual float GetStartedPointX(const platform::RectTransform& rectangle) const {
+        return PointBeside(rectangle, 1.0f);
+    }
+    virtual float GetEndPointX(const platform::RectTransform& rectangle) const {
+        return PointBeside(rectangle, -1.0f);
+    }
 
-    std::shared_ptr<WindowSettings> _settings;
-    float _width;
-    float _height;
+private:
+    float StartedPoint(const platform::RectTransform& rectangle) const final {
+        return GetStartedPointX(rectangle);
+    }
+    float EndPoint(const platform::RectTransform& rectangle) const final { return GetEndPointX(rectangle); }
 };
 
 }  // namespace framework

@@ -10,8 +10,12 @@ public:
     using VerticalTransition::VerticalTransition;
 
 protected:
-    float GetStartedPointY(const platform::RectTransform& rectangle) const override;
-    float GetEndPointY(const platform::RectTransform& rectangle) const override;
+    float GetStartedPointY(const platform::RectTransform& rectangle) const override {
+        return PointBeside(rectangle, -1.0f);
+    }
+    float GetEndPointY(const platform::RectTransform& rectangle) const override {
+        return PointBeside(rectangle, 1.0f);
+    }
 };
 
 }  // namespace framework

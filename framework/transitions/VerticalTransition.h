@@ -1,29 +1,32 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
-#include "framework/windows/IWindowTransition.h"
-#include "framework/windows/WindowSettings.h"
-#include "platform/scene/RectTransform.h"
+#include "framework/transitions/SlideTransition.h"
 
 namespace framework {
 
-// Slides a window in from above and out downwards over MoveDuration.
-class VerticalTransition : public IWindowTransition {
+// Slides a window in from above and out downwards.
+class VerticalTransition : public SlideTransition {
 public:
-    explicit VerticalTransition(std::shared_ptr<WindowSettings> settings);
-
-    platform::Task<> Open(WindowData<IMediator> windowData) override;
-    platform::Task<> Close(WindowData<IMediator> windowData) override;
+    explicit VerticalTransition(std::shared_ptr<WindowSettings> settings)
+        : SlideTransition(std::move(settings), SlideAxis::Y) {}
 
 protected:
     // Where an opening window starts and where a closing one ends.
-    virtual float GetStartedPointY(const platform::RectTransform& rectangle) const;
-    virtual float GetEndPointY(const platform::RectTransform& rectangle) const;
+    virtual float GetStartedPointY(const platform::RectTransform& rectangle) const {
+        return PointBeside(rectangle, 1.0f);
+    }
+    virtual float GetEndPointY(const platform::RectTransform& rectangle) const {
+        return PointBeside(rectangle, -1.0f);
+    }
 
-    std::shared_ptr<WindowSettings> _settings;
-    float _width;
-    float _height;
+private:
+    float StartedPoint(const platform::RectTransform& rectangle) const final {
+        return GetStartedPointY(rectangle);
+    }
+    float EndPoint(const platform::RectTransform& rectangle) const final { return GetEndPointY(rectangle); }
 };
 
 }  // namespace framework

@@ -1,7 +1,6 @@
 #include "hub/hosting/HttpRequestReader.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "platform/core/DotNetText.h"
 
@@ -14,36 +13,11 @@ constexpr std::string_view LineTooLong = "414 URI Too Long";
 constexpr std::string_view HeadersTooLarge = "431 Request Header Fields Too Large";
 constexpr std::string_view BodyTooLarge = "413 Content Too Large";
 
-bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-bool IsBlank(std::string_view line) { return std::all_of(line.begin(), line.end(), IsWhiteSpace); }
-
-// A 32-bit integer with optional surrounding blanks and sign; none otherwise.
-std::optional<int> ParseInteger(std::string_view text) {
-    while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty()) return std::nullopt;
-    long long value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) return std::nullopt;
-    }
-    if (negative) value = -value;
-    if (value > INT_MAX) return std::nullopt;
-    return static_cast<int>(value);
-}
-
 std::optional<int> ContentLengthOf(std::string_view header) {
     constexpr std::string_view name = "content-length:";
     if (header.size() < name.size() || !platform::EqualsIgnoreCase(header.substr(0, name.size()), name))
         return std::nullopt;
-    return ParseInteger(header.substr(name.size())).value_or(0);
+    return platform::TryParseInt32(header.substr(name.size())).value_or(0);
 }
 
 }  // namespace
@@ -96,7 +70,7 @@ int HttpRequestReader::ReadHeaders() {
     int bodyLength = 0;
     std::size_t left = MaxHeaderBlock;
     while (const auto header = ReadLine(left, HeadersTooLarge)) {
-        if (IsBlank(*header)) break;
+        if (platform::IsNullOrWhiteSpace(*header)) break;
         // Each line's end counts too, so that empty-looking floods are bounded as well.
         if (header->size() >= left) throw HttpRequestRefused(HeadersTooLarge);
         left -= header->size() + 1;

@@ -1,23 +1,16 @@
 #include "hub/hosting/WebContentType.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 #include <utility>
+
+#include "platform/core/DotNetText.h"
 
 namespace hub {
 
 namespace {
 
 constexpr std::string_view OctetStream = "application/octet-stream";
-
-std::string ToLower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 3> CompressedSuffixes{{
     {".js.br", "application/javascript"},
@@ -41,7 +34,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 10> Extensio
 }  // namespace
 
 std::string_view WebContentTypeOf(std::string_view fileName) {
-    const std::string lower = ToLower(fileName);
+    const std::string lower = platform::ToLowerAscii(fileName);
     for (const auto& [suffix, type] : CompressedSuffixes)
         if (lower.ends_with(suffix)) return type;
     const std::size_t dot = lower.rfind('.');
@@ -52,6 +45,6 @@ std::string_view WebContentTypeOf(std::string_view fileName) {
     return OctetStream;
 }
 
-bool HasBrotliEncoding(std::string_view fileName) { return ToLower(fileName).ends_with(".br"); }
+bool HasBrotliEncoding(std::string_view fileName) { return platform::ToLowerAscii(fileName).ends_with(".br"); }
 
 }  // namespace hub

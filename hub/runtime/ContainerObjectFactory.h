@@ -3,9 +3,8 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
-#include "framework/assets/IFactorySceneObjects.h"
+#include "framework/assets/SceneObjectsFactory.h"
 #include "platform/di/Deps.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/InjectArgs.h"
@@ -17,49 +16,17 @@ namespace hub {
 // with the dependencies they name (extra arguments first), and added
 // components are injected as well. Empty objects are plain, as the standard
 // factory makes them.
-class ContainerObjectFactory : public framework::IFactorySceneObjects {
+class ContainerObjectFactory : public framework::SceneObjectsFactory {
 public:
     using Inject = platform::Deps<platform::DiContainer>;
 
-    static constexpr std::string_view NewSceneObjectName = "Empty SceneObject";
-
     explicit ContainerObjectFactory(std::shared_ptr<platform::DiContainer> container);
 
-    platform::SceneObject& InstantiateEmpty() override;
-    platform::SceneObject& InstantiateEmpty(platform::Transform* parent) override;
-    platform::SceneObject& InstantiateEmpty(platform::Vector3 position,
-                                            const platform::Quaternion& rotation,
-                                            platform::Transform* parent) override;
-    platform::SceneObject& InstantiateEmpty(const framework::ComponentTypes& components) override;
-    platform::SceneObject& InstantiateEmpty(platform::Transform* parent,
-                                            const framework::ComponentTypes& components) override;
-    platform::SceneObject& InstantiateEmpty(platform::Vector3 position,
-                                            const platform::Quaternion& rotation,
-                                            platform::Transform* parent,
-                                            const framework::ComponentTypes& components) override;
-    platform::SceneObject& InstantiateEmpty(std::string name) override;
-    platform::SceneObject& InstantiateEmpty(std::string name, platform::Transform* parent) override;
-    platform::SceneObject& InstantiateEmpty(std::string name, platform::Vector3 position,
-                                            const platform::Quaternion& rotation,
-                                            platform::Transform* parent) override;
-    platform::SceneObject& InstantiateEmpty(std::string name,
-                                            const framework::ComponentTypes& components) override;
-    platform::SceneObject& InstantiateEmpty(std::string name, platform::Transform* parent,
-                                            const framework::ComponentTypes& components) override;
-    platform::SceneObject& InstantiateEmpty(std::string name, platform::Vector3 position,
-                                            const platform::Quaternion& rotation,
-                                            platform::Transform* parent,
-                                            const framework::ComponentTypes& components) override;
-
-    platform::SceneObject& InstantiateTemplate(const platform::SceneObject& original) override;
-    platform::SceneObject& InstantiateTemplate(const platform::SceneObject& original,
-                                               platform::Transform* parent) override;
-    platform::SceneObject& InstantiateTemplate(const platform::SceneObject& original,
-                                               platform::Vector3 position,
-                                               const platform::Quaternion& rotation,
-                                               platform::Transform* parent) override;
-
 protected:
+    // Copies are made inside an inactive holder, so that their components are
+    // injected before any of them wakes.
+    platform::SceneObject& CopyTemplate(const platform::SceneObject& original,
+                                        const framework::ObjectPlacement& placement) override;
     platform::Component& InstantiateComponent(const platform::Component& original,
                                               const framework::ObjectPlacement& placement,
                                               const platform::InjectArgs* extraArgs) override;
@@ -73,8 +40,6 @@ protected:
 
 private:
     platform::InjectContext Context(const platform::InjectArgs* extraArgs) const;
-    platform::SceneObject& CopyTemplate(const platform::SceneObject& original,
-                                        const framework::ObjectPlacement& placement);
 
     std::shared_ptr<platform::DiContainer> _container;
 };

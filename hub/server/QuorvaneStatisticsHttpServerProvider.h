@@ -1,10 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "hub/server/IServerProvider.h"
+#include "hub/server/HttpServerProvider.h"
 #include "platform/net/HttpClient.h"
 
 namespace hub {
@@ -14,7 +15,7 @@ namespace hub {
 // carries "Authorization: Bearer " + the hub setting StatisticsToken; the header
 // is added to each such request rather than to the client's defaults, so the
 // connectivity probe, which goes to a public site, never carries the token.
-class QuorvaneStatisticsHttpServerProvider final : public IServerProvider {
+class QuorvaneStatisticsHttpServerProvider final : public HttpServerProvider {
 public:
     static constexpr std::string_view ErrorMessage = "[QuorvaneServerHTTP] Intercepted the cancellation: {0}";
     static constexpr std::string_view InnerMessage = "[ServerHTTP] Inner result: {0}";
@@ -28,19 +29,8 @@ public:
     // The JSON text Send posts.
     static std::string ToJson(const nlohmann::json& data);
 
-    platform::Task<std::int32_t> Send(nlohmann::json data, platform::CancellationToken token) override;
-    platform::Task<OptionalResponse> GetAsync(std::string relativeUrl, platform::CancellationToken token) override;
-    platform::Task<OptionalResponse> PostAsync(std::string relativeUrl, std::string json,
-                                               platform::CancellationToken token) override;
-    platform::Task<bool> HasConnectionAsync() override;
-    platform::Task<OptionalResponse> GetAsync(std::string relativeUrl, platform::CancellationToken token,
-                                              HeaderDictionary headers) override;
-    platform::Task<OptionalResponse> PostAsync(std::string relativeUrl, std::string json,
-                                               platform::CancellationToken token, HeaderDictionary headers) override;
-
-private:
-    std::string _serverUrl;
-    std::shared_ptr<const platform::HttpClient> client_;
+protected:
+    std::optional<std::string> Authorization() const override;
 };
 
 }  // namespace hub

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,10 @@ bool IsNullOrWhiteSpace(std::string_view text);
 bool StartsWith(std::string_view text, std::string_view prefix);
 bool EndsWith(std::string_view text, std::string_view suffix);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+
+// As int.TryParse reads a 32-bit integer: blanks around it, one optional sign,
+// decimal digits; none for anything else or a value out of range.
+std::optional<std::int32_t> TryParseInt32(std::string_view text);
 
 // Composite formatting over text arguments: "{0}", "{1}", ... take the
 // arguments in order, "{0,5}" / "{0,-5}" pad to the right or left, a format

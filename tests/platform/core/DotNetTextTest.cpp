@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,4 +43,30 @@ TEST(DotNetTextTest, MalformedCompositeFormatsAreRefused) {
                   "Index (zero based) must be greater than or equal to zero and less than the "
                   "size of the argument list.");
     }
+}
+
+TEST(DotNetTextTest, TryParseInt32ReadsWhatIntTryParseReads) {
+    struct Case {
+        std::string_view text;
+        std::optional<std::int32_t> value;
+    };
+    const Case cases[] = {
+        {"0", 0},
+        {" \t42\r\n", 42},
+        {"+7", 7},
+        {"-7", -7},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"+", std::nullopt},
+        {"+-1", std::nullopt},
+        {"1 2", std::nullopt},
+        {"12a", std::nullopt},
+        {"0x10", std::nullopt},
+    };
+    for (const auto& [text, value] : cases) EXPECT_EQ(platform::TryParseInt32(text), value) << '"' << text << '"';
 }
