@@ -7,7 +7,7 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   libfmt-dev nlohmann-json3-dev libutfcpp-dev libcli11-dev
-  libzip-dev zip unzip brotli
+  libzip-dev zlib1g-dev zip unzip brotli
   libcurl4-openssl-dev ca-certificates libcpp-httplib-dev libssl-dev
   libpugixml-dev libstb-dev
   libwebkit2gtk-4.1-dev xvfb xauth libgl1-mesa-dri fonts-dejavu-core

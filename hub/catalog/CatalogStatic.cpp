@@ -44,8 +44,9 @@ std::optional<HubCatalogDTO> CatalogStatic::TryDeserializeHubDTOJson(std::string
 }
 
 Task<void> CatalogStatic::LoadBufferCatalog(Self self, CancellationToken token, ProgressSink progress) {
-    const std::string text = co_await self->_loader->LoadStringAsync(self->_staticUrl, token, std::move(progress));
-    if (token.IsCancellationRequested() || text.empty()) co_return;
+    const TextResponse response = co_await self->_loader->LoadTextAsync(self->_staticUrl, token, std::move(progress));
+    const std::string& text = response.Text;
+    if (token.IsCancellationRequested() || text.empty() || response.IsServerError()) co_return;
     if (const auto page = self->TryDeserializeHubDTOJson(text)) self->FillBuffer(*page);
 }
 

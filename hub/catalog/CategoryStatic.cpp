@@ -35,8 +35,9 @@ std::optional<HubCatalogDTO> CategoryStatic::TryDeserializeHubDTOJson(std::strin
 }
 
 Task<bool> CategoryStatic::BufferCategory(Self self, CancellationToken token, ProgressSink progress) {
-    const std::string text = co_await self->_loader->LoadStringAsync(self->_staticUrl, token, std::move(progress));
-    if (token.IsCancellationRequested() || text.empty()) co_return false;
+    const TextResponse response = co_await self->_loader->LoadTextAsync(self->_staticUrl, token, std::move(progress));
+    const std::string& text = response.Text;
+    if (token.IsCancellationRequested() || text.empty() || response.IsServerError()) co_return false;
     framework::Log::Marked(framework::Log::InfoType(), "Category Static: " + self->_staticUrl,
                            framework::Log::Color::Green);
     const auto page = self->TryDeserializeHubDTOJson(text);

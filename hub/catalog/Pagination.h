@@ -60,8 +60,8 @@ public:
         return BufferNewPage(this->shared_from_this(), std::move(token), std::move(progress));
     }
 
-    // The current page; nothing for empty text, a cancelled `token` or a text that
-    // is no page. The download's cancellation error is passed on.
+    // The current page; nothing for empty text, a server error (5xx), a cancelled
+    // `token` or a text that is no page. The download's cancellation error is passed on.
     platform::Task<std::optional<TDto>> LoadNewDTOPage(platform::CancellationToken token, ProgressSink progress) {
         return LoadNewPage(this->shared_from_this(), std::move(token), std::move(progress));
     }
@@ -94,8 +94,10 @@ private:
     static platform::Task<std::optional<TDto>> LoadNewPage(Self self, platform::CancellationToken token,
                                                            ProgressSink progress) {
         const std::string address = FormatPageUrl(self->_urlFormat, self->_currentPage);
-        const std::string text = co_await self->_loader->LoadStringAsync(address, token, std::move(progress));
-        if (token.IsCancellationRequested() || text.empty()) co_return std::nullopt;
+        const TextResponse response = co_await self->_loader->LoadTextAsync(address, token, std::move(progress));
+        const std::string& text = response.Text;
+        // A server failure is no page and no end: the next call asks for the same page again.
+        if (token.IsCancellationRequested() || text.empty() || response.IsServerError()) co_return std::nullopt;
         framework::Log::Marked(framework::Log::InfoType(), "Pagination config: " + address,
                                framework::Log::Color::Green);
         co_return self->TryDeserializeHubDTOJson(address, text);

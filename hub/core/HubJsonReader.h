@@ -21,7 +21,7 @@ public:
 
     // The record of type T read from `json` (after DropByteOrderMark): nothing, without
     // a line, for the JSON text null; nothing after the line "JSON Deserialize Failed!
-    // url=..." for a text that is no T. `check` may reject a record that reads but
+    // url=..." (with the start of the text and of the error only) for a text that is no T. `check` may reject a record that reads but
     // cannot be used by throwing a FormatException, with the same line.
     template <typename T>
     static std::optional<T> Read(std::string_view from, std::string_view json,

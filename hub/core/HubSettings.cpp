@@ -67,6 +67,9 @@ HubSettings HubSettings::FromJson(std::string_view json) {
     HubSettings settings;
     Read(document, "DownloadTimeoutSeconds", settings.downloadTimeoutSeconds_);
     Read(document, "HttpTimeoutSeconds", settings.httpTimeoutSeconds_);
+    Read(document, "MaxTextDownloadBytes", settings.maxTextDownloadBytes_);
+    Read(document, "MaxTextureDownloadBytes", settings.maxTextureDownloadBytes_);
+    Read(document, "MaxFileDownloadBytes", settings.maxFileDownloadBytes_);
     Read(document, "ConnectivityProbeUrl", settings.connectivityProbeUrl_);
     Read(document, "StatisticsToken", settings.statisticsToken_);
     Read(document, "BackendCandidates", settings.backendCandidates_);

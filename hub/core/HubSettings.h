@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -39,6 +40,17 @@ public:
     // Limit of a text or texture download; default 15.
     double DownloadTimeoutSeconds() const { return downloadTimeoutSeconds_; }
     void SetDownloadTimeoutSeconds(double seconds) { downloadTimeoutSeconds_ = seconds; }
+    // Bytes a text download (a catalog or category page, a remote file) may
+    // have once decoded; default 16 MiB.
+    std::uint64_t MaxTextDownloadBytes() const { return maxTextDownloadBytes_; }
+    void SetMaxTextDownloadBytes(std::uint64_t bytes) { maxTextDownloadBytes_ = bytes; }
+    // Bytes a texture download (an icon) may have once decoded; default 16 MiB.
+    std::uint64_t MaxTextureDownloadBytes() const { return maxTextureDownloadBytes_; }
+    void SetMaxTextureDownloadBytes(std::uint64_t bytes) { maxTextureDownloadBytes_ = bytes; }
+    // Bytes a file download (a game archive) may have; default 1 GiB, the
+    // local game cache's unpacking limit.
+    std::uint64_t MaxFileDownloadBytes() const { return maxFileDownloadBytes_; }
+    void SetMaxFileDownloadBytes(std::uint64_t bytes) { maxFileDownloadBytes_ = bytes; }
     // Limit of a request of the HTTP server providers' clients; default 50.
     double HttpTimeoutSeconds() const { return httpTimeoutSeconds_; }
     void SetHttpTimeoutSeconds(double seconds) { httpTimeoutSeconds_ = seconds; }
@@ -77,6 +89,9 @@ public:
 private:
     double downloadTimeoutSeconds_ = 15.0;
     double httpTimeoutSeconds_ = 50.0;
+    std::uint64_t maxTextDownloadBytes_ = std::uint64_t{16} << 20;
+    std::uint64_t maxTextureDownloadBytes_ = std::uint64_t{16} << 20;
+    std::uint64_t maxFileDownloadBytes_ = std::uint64_t{1} << 30;
     std::string connectivityProbeUrl_;
     std::string statisticsToken_;
     std::vector<std::string> backendCandidates_;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "hub/server/TextResponse.h"
 #include "platform/net/DecodedImage.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
@@ -21,6 +22,10 @@ public:
     // The response body, also after a failed request.
     virtual platform::Task<std::string> LoadStringAsync(std::string url, platform::CancellationToken token,
                                                         ProgressSink onProgress = {}) = 0;
+    // As LoadStringAsync, with the status of the answer, so that a server's
+    // failure is not read as its document.
+    virtual platform::Task<TextResponse> LoadTextAsync(std::string url, platform::CancellationToken token,
+                                                       ProgressSink onProgress = {}) = 0;
     // The decoded image, or null.
     virtual platform::Task<std::shared_ptr<const platform::DecodedImage>> DownloadTextureAsync(
         std::string url, platform::CancellationToken token, ProgressSink onProgress = {}) = 0;

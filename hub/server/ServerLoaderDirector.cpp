@@ -80,9 +80,11 @@ void LogRequestError(const WebRequest& request, const std::string& url) {
                            framework::Log::Color::Red, nullptr, platform::LogType::Error);
 }
 
-Task<std::string> LoadString(std::string url, CancellationToken token, ProgressSink onProgress) {
-    const LimitedToken limited(token, HubSettings::Current().DownloadTimeoutSeconds());
+Task<TextResponse> LoadText(std::string url, CancellationToken token, ProgressSink onProgress) {
+    const auto settings = HubSettings::Current();
+    const LimitedToken limited(token, settings.DownloadTimeoutSeconds());
     auto request = WebRequest::Get(url);
+    request.SetDownloadLimit(settings.MaxTextDownloadBytes());
     request.SendWebRequest();
     while (!request.IsDone()) {
         if (limited.linked.IsCancellationRequested()) {
@@ -93,13 +95,19 @@ Task<std::string> LoadString(std::string url, CancellationToken token, ProgressS
         co_await platform::Yield();
     }
     if (request.Result() != WebRequestResult::Success) LogRequestError(request, url);
-    co_return request.Text();
+    co_return TextResponse{request.Text(), request.ResponseCode()};
+}
+
+Task<std::string> LoadString(std::string url, CancellationToken token, ProgressSink onProgress) {
+    co_return (co_await LoadText(std::move(url), std::move(token), std::move(onProgress))).Text;
 }
 
 Task<std::shared_ptr<const platform::DecodedImage>> DownloadTexture(std::string url, CancellationToken token,
                                                                     ProgressSink onProgress) {
-    const LimitedToken limited(token, HubSettings::Current().DownloadTimeoutSeconds());
+    const auto settings = HubSettings::Current();
+    const LimitedToken limited(token, settings.DownloadTimeoutSeconds());
     auto request = WebRequest::GetTexture(url);
+    request.SetDownloadLimit(settings.MaxTextureDownloadBytes());
     request.SendWebRequest();
     while (!request.IsDone()) {
         if (limited.linked.IsCancellationRequested()) {
@@ -121,6 +129,7 @@ Task<std::string> DownloadFile(std::string url, CancellationToken token, Progres
     const auto target = folder / ServerLoaderDirector::LocalFileName(uri);
     PartialFile partial(NewPartialPath(folder));
     auto request = WebRequest::GetFile(url, partial.Path());
+    request.SetDownloadLimit(HubSettings::Current().MaxFileDownloadBytes());
     request.SendWebRequest();
     while (!request.IsDone()) {
         if (token.IsCancellationRequested()) {
@@ -153,6 +162,11 @@ Task<std::string> DownloadFile(std::string url, CancellationToken token, Progres
 Task<std::string> ServerLoaderDirector::LoadStringAsync(std::string url, CancellationToken token,
                                                         ProgressSink onProgress) {
     return LoadString(std::move(url), std::move(token), std::move(onProgress));
+}
+
+Task<TextResponse> ServerLoaderDirector::LoadTextAsync(std::string url, CancellationToken token,
+                                                       ProgressSink onProgress) {
+    return LoadText(std::move(url), std::move(token), std::move(onProgress));
 }
 
 Task<std::shared_ptr<const platform::DecodedImage>> ServerLoaderDirector::DownloadTextureAsync(

@@ -9,8 +9,9 @@
 namespace hub {
 
 // Downloads over the engine's web request, polled once a frame. Texts and
-// textures have the limit of the hub setting DownloadTimeoutSeconds; files have
-// none. Holds nothing between calls.
+// textures have the time limit of the hub setting DownloadTimeoutSeconds; files
+// have none. Each kind has its size limit among the hub settings: a larger
+// download is stopped and fails. Holds nothing between calls.
 //
 // A file is saved under a plain file name (LocalFileName) in DownloadsFolder: it
 // is written to a temporary file there and renamed over any earlier file of that
@@ -21,6 +22,8 @@ public:
 
     platform::Task<std::string> LoadStringAsync(std::string url, platform::CancellationToken token,
                                                 ProgressSink onProgress = {}) override;
+    platform::Task<TextResponse> LoadTextAsync(std::string url, platform::CancellationToken token,
+                                               ProgressSink onProgress = {}) override;
     platform::Task<std::shared_ptr<const platform::DecodedImage>> DownloadTextureAsync(
         std::string url, platform::CancellationToken token, ProgressSink onProgress = {}) override;
     platform::Task<std::string> DownloadFileAsync(std::string url, platform::CancellationToken token,

@@ -78,6 +78,11 @@ void CurlTransfer::SetMaxBodyBytes(std::uint64_t bytes) {
     curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(bytes));
 }
 
+void CurlTransfer::KeepContentEncoding() {
+    curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, nullptr);
+    curl_easy_setopt(easy_, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+}
+
 bool CurlTransfer::SetFileTarget(const std::filesystem::path& path) {
     if (file_ != nullptr) std::fclose(file_);
     file_ = std::fopen(path.c_str(), "wb");
@@ -141,8 +146,8 @@ std::size_t CurlTransfer::OnHeader(char* data, std::size_t size, std::size_t cou
 
 int CurlTransfer::OnProgress(void* self, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t) {
     auto& transfer = *static_cast<CurlTransfer*>(self);
-    transfer.expected_ = dlTotal > 0 ? static_cast<std::uint64_t>(dlTotal) : 0;
-    transfer.received_ = dlNow > 0 ? static_cast<std::uint64_t>(dlNow) : 0;
+    transfer.expected_.store(dlTotal > 0 ? static_cast<std::uint64_t>(dlTotal) : 0, std::memory_order_relaxed);
+    transfer.received_.store(dlNow > 0 ? static_cast<std::uint64_t>(dlNow) : 0, std::memory_order_relaxed);
     return 0;
 }
 

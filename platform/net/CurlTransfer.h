@@ -24,7 +24,8 @@ void EnsureCurlInitialized();
 //
 // Every transfer speaks http or https only (redirects included), verifies TLS
 // peers and host names, follows up to 32 redirects, accepts every content
-// encoding libcurl decodes, and honours the host redirects of NetworkSettings.
+// encoding libcurl decodes unless told to keep the body as sent, and honours the
+// host redirects of NetworkSettings.
 class CurlTransfer {
 public:
     explicit CurlTransfer(const std::string& url);
@@ -36,9 +37,13 @@ public:
     void SetHeaders(const HttpHeaders& headers);
     // The whole transfer, connecting included; 0 for no limit.
     void SetTimeout(double seconds);
-    // Ends the transfer as a failure once the body would grow beyond `bytes`
-    // (0, the default: no limit); a Content-Length above it fails before the body.
+    // Ends the transfer as a failure once the body, decoded, would grow beyond
+    // `bytes` (0, the default: no limit); a Content-Length above it fails before
+    // the body.
     void SetMaxBodyBytes(std::uint64_t bytes);
+    // Asks for no content encoding and keeps the body exactly as it arrives,
+    // also when the server encodes it all the same.
+    void KeepContentEncoding();
     // Streams the body to `path` (created or truncated now) instead of memory;
     // false when the file cannot be created.
     bool SetFileTarget(const std::filesystem::path& path);
@@ -65,9 +70,10 @@ public:
     // libcurl's detailed message for the outcome code.
     std::string ErrorText() const;
 
-    std::uint64_t ReceivedBytes() const { return received_; }
+    // Both may be read from any thread while the transfer runs.
+    std::uint64_t ReceivedBytes() const { return received_.load(std::memory_order_relaxed); }
     // From Content-Length; 0 while unknown.
-    std::uint64_t ExpectedBytes() const { return expected_; }
+    std::uint64_t ExpectedBytes() const { return expected_.load(std::memory_order_relaxed); }
 
 private:
     static std::size_t OnWrite(char* data, std::size_t size, std::size_t count, void* self);
@@ -94,8 +100,8 @@ private:
     std::string statusLine_;
     HttpHeaders responseHeaders_;
     std::string body_;
-    std::uint64_t received_ = 0;
-    std::uint64_t expected_ = 0;
+    std::atomic<std::uint64_t> received_{0};
+    std::atomic<std::uint64_t> expected_{0};
 };
 
 }  // namespace platform

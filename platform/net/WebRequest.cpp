@@ -4,9 +4,11 @@
 #include <span>
 
 #include "platform/core/Exception.h"
+#include "platform/engine/Engine.h"
 #include "platform/net/CurlTransfer.h"
 #include "platform/net/HttpHeaders.h"
 #include "platform/net/NetworkPump.h"
+#include "platform/net/NetworkWorker.h"
 #include "platform/net/Uri.h"
 
 namespace platform {
@@ -20,6 +22,7 @@ struct WebRequest::State {
     std::string body;
     HttpHeaders headers;
     int timeoutSeconds = 0;
+    std::uint64_t downloadLimit = 0;
 
     bool sent = false;
     bool done = false;
@@ -93,6 +96,11 @@ void WebRequest::SetTimeout(int seconds) {
     state_->timeoutSeconds = seconds;
 }
 
+void WebRequest::SetDownloadLimit(std::uint64_t bytes) {
+    if (state_->sent) throw InvalidOperationException("The request has already been sent.");
+    state_->downloadLimit = bytes;
+}
+
 void WebRequest::SendWebRequest() {
     auto& state = *state_;
     if (state.sent) throw InvalidOperationException("The request has already been sent.");
@@ -105,26 +113,53 @@ void WebRequest::SendWebRequest() {
     auto transfer = std::make_shared<CurlTransfer>(canonical.substr(0, canonical.size() - uri->Fragment().size()));
     transfer->SetHeaders(state.headers);
     transfer->SetTimeout(state.timeoutSeconds);
+    transfer->SetMaxBodyBytes(state.downloadLimit);
     if (state.kind == State::Kind::Post) transfer->SetPost(std::move(state.body));
-    if (state.kind == State::Kind::File && !transfer->SetFileTarget(state.path))
-        return state.End(WebRequestResult::DataProcessingError, "Cannot create the target file");
     std::weak_ptr<State> weak = state_;
-    transfer->SetOnFinished([weak] {
-        if (auto alive = weak.lock()) OnFinished(alive);
-    });
     state.transfer = transfer;
-    NetworkPump::Start(std::move(transfer));
+    if (state.kind != State::Kind::File) {
+        transfer->SetOnFinished([weak] {
+            if (auto alive = weak.lock()) OnFinished(alive);
+        });
+        NetworkPump::Start(std::move(transfer));
+        return;
+    }
+    transfer->KeepContentEncoding();
+    if (!transfer->SetFileTarget(state.path))
+        return state.End(WebRequestResult::DataProcessingError, "Cannot create the target file");
+    // Finished on the worker's thread; read on the main thread, unless the request
+    // was aborted (or ended otherwise) in between.
+    transfer->SetOnFinished([weak, running = transfer.get()] {
+        Engine::Instance().PostToMainThread([weak, running] {
+            const auto alive = weak.lock();
+            if (alive && alive->transfer.get() == running) OnFinished(alive);
+        });
+    });
+    NetworkWorker::Instance().Start(std::move(transfer));
+}
+
+void WebRequest::StopTransfer(State& state) {
+    if (state.kind != State::Kind::File) {
+        NetworkPump::Stop(*state.transfer);
+        return;
+    }
+    state.transfer->RequestCancel();
+    NetworkWorker::Instance().Wakeup();
 }
 
 void WebRequest::OnFinished(const std::shared_ptr<State>& state) {
     auto& transfer = *state->transfer;
     state->responseCode = transfer.ResponseCode();
     state->downloaded = transfer.ReceivedBytes();
-    if (state->kind != State::Kind::File) state->text = transfer.TakeBody();
     const auto code = transfer.Code();
+    // A body whose transfer failed (cut short, too large, reset) is never handed on as if whole.
+    if (state->kind != State::Kind::File && code == CURLE_OK) state->text = transfer.TakeBody();
     if (code == CURLE_OPERATION_TIMEDOUT) return state->End(WebRequestResult::ConnectionError, "Request timeout");
     if (transfer.WriteFailed())
         return state->End(WebRequestResult::DataProcessingError, "Cannot write the target file");
+    if (transfer.BodyTooLarge())
+        return state->End(WebRequestResult::DataProcessingError,
+                          "Download larger than " + std::to_string(state->downloadLimit) + " bytes");
     if (code != CURLE_OK) return state->End(WebRequestResult::ConnectionError, transfer.ErrorText());
     if (state->responseCode >= 400) {
         auto statusLine = transfer.StatusLine();
@@ -144,7 +179,7 @@ void WebRequest::OnFinished(const std::shared_ptr<State>& state) {
 void WebRequest::Abort() {
     auto& state = *state_;
     if (!state.transfer) return;
-    NetworkPump::Stop(*state.transfer);
+    StopTransfer(state);
     state.downloaded = state.transfer->ReceivedBytes();
     state.End(WebRequestResult::ConnectionError, "Request aborted");
 }

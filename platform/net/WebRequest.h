@@ -33,11 +33,15 @@ struct EnumNames<WebRequestResult> {
 };
 
 // The engine's web request: one GET (or POST) whose answer is kept as text, decoded
-// as an image, or streamed to a file. Sent, polled and read on the main thread; the
-// transfer runs on the network pump (NetworkPump.h), so the state changes only
-// between frames. Addresses other than http(s) ones, and texts that are no absolute
-// address, end as a ConnectionError at once when sent, with an empty body; nothing
-// here throws for a bad address. Destroying a running request aborts it.
+// as an image, or streamed to a file. Sent, polled and read on the main thread, and
+// its state changes only between frames. Texts and images run on the network pump
+// (NetworkPump.h); files on the network worker's thread (NetworkWorker.h), so they
+// arrive at the network's pace whatever the frame rate, with their progress readable
+// at any time and their end delivered on the main thread. A file keeps the bytes as
+// the server sent them (no content decoding). Addresses other than http(s) ones, and
+// texts that are no absolute address, end as a ConnectionError at once when sent,
+// with an empty body; nothing here throws for a bad address. Destroying a running
+// request aborts it.
 class WebRequest {
 public:
     static WebRequest Get(std::string url);
@@ -58,6 +62,11 @@ public:
     // Whole seconds for the whole request; 0 (the default) for no limit. An
     // expired limit ends the request as a ConnectionError "Request timeout".
     void SetTimeout(int seconds);
+    // Bytes the body may have as received (text and images: after content
+    // decoding); 0 (the default) for no limit. Passing it stops the transfer at
+    // once and ends the request as a DataProcessingError, with an empty text.
+    // InvalidOperationException once sent.
+    void SetDownloadLimit(std::uint64_t bytes);
 
     // Once; InvalidOperationException when sent again.
     void SendWebRequest();
@@ -74,7 +83,8 @@ public:
     // 1 once done.
     float DownloadProgress() const;
     std::uint64_t DownloadedBytes() const;
-    // The body as it arrived (error bodies too); empty for file requests.
+    // The body as it arrived (error bodies too); empty for file requests and for
+    // transfers that failed, such as an answer cut short before its length.
     const std::string& Text() const;
     // The decoded image of a successful texture request; null otherwise.
     std::shared_ptr<const DecodedImage> Texture() const;
@@ -83,6 +93,8 @@ private:
     struct State;
     explicit WebRequest(std::shared_ptr<State> state);
     static void OnFinished(const std::shared_ptr<State>& state);
+    // Stops the running transfer where it runs.
+    static void StopTransfer(State& state);
 
     std::shared_ptr<State> state_;
 };

@@ -142,6 +142,44 @@ TEST_F(PaginationTest, TextThatIsNoPageIsNoPage) {
     }
 }
 
+TEST_F(PaginationTest, AServerErrorIsNoPageAndTheSamePageIsAskedAgain) {
+    for (const std::string status : {"500", "502", "503", "599"}) {
+        SCOPED_TRACE(status);
+        backend_->ClearFaults();
+        AddFault("/catalog?page=1", status);
+        AddFault("/catalog/category/puzzle?page=1", status);
+        auto catalog = Catalog();
+        auto category = std::make_shared<CategoryPagination>(Url("/catalog/category/puzzle?page={0}"), "puzzle",
+                                                             loader_);
+        EXPECT_FALSE(Await(catalog->BufferNewPageAsync({}, {})));
+        EXPECT_FALSE(Await(category->BufferNewPageAsync({}, {})));
+        EXPECT_FALSE(catalog->IsEndReached) << "a failure is not the end of the catalog";
+        EXPECT_FALSE(category->IsEndReached);
+        backend_->ClearFaults();
+        EXPECT_EQ(NextPage(*catalog), "A:a1,a2");
+        EXPECT_TRUE(Await(category->BufferNewPageAsync({}, {})));
+        EXPECT_EQ(category->CountBuffered(), 2);
+    }
+}
+
+TEST_F(PaginationTest, AMissingPageStillEndsTheCatalog) {
+    AddFault("/catalog?page=1", "404");
+    auto source = Catalog();
+    EXPECT_TRUE(Await(source->BufferNewPageAsync({}, {})));
+    EXPECT_TRUE(source->IsEndReached);
+}
+
+TEST_F(PaginationTest, APageThatDoesNotParseIsLoggedByItsStartOnly) {
+    const std::string body = "<html>" + std::string(1 << 20, 'x');
+    AddFault("/catalog?page=1", "body:" + body);
+    auto source = Catalog();
+    EXPECT_FALSE(Await(source->BufferNewPageAsync({}, {})));
+    EXPECT_EQ(log_->CountContaining("json=<html>" + std::string(294, 'x') + "... (" + std::to_string(body.size()) +
+                                    " bytes) message="),
+              1u);
+    for (const auto& line : log_->Lines()) EXPECT_LT(line.size(), 2000u);
+}
+
 TEST_F(PaginationTest, EmptyTextIsNoPageWithoutALine) {
     AddFault("/catalog?page=1", "body:");
     auto source = Catalog();

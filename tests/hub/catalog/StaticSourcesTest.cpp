@@ -144,3 +144,19 @@ TEST_F(StaticSourcesTest, ACategoryListWithoutCategories) {
         EXPECT_TRUE(loaded.Data().empty());
     }
 }
+
+TEST_F(StaticSourcesTest, AServerErrorWithADocumentIsNotReadAsTheFile) {
+    testsupport::LocalHttpServer failing;
+    const std::string document = Document({Group("puzzle", "Puzzle", {"p1"})});
+    failing.Routes().Get(R"(/.*)", [document](const auto&, auto& res) {
+        res.status = 503;
+        res.set_content(document, "application/json");
+    });
+    failing.Start();
+    auto catalog = std::make_shared<CatalogStatic>(failing.Url("/catalog.json"), loader_);
+    auto categories = std::make_shared<CategoryStatic>(failing.Url("/categories.json"), loader_);
+    EXPECT_FALSE(Await(catalog->BufferNewPageAsync({}, {})));
+    EXPECT_EQ(catalog->CountBuffered(), 0);
+    EXPECT_FALSE(Await(categories->BufferCategoryAsync({}, {})));
+    EXPECT_FALSE(Await(categories->LoadNextAsync(kAll, {}, {})).IsSuccess());
+}

@@ -15,6 +15,9 @@ TEST(HubSettingsTest, TheShippedFileHoldsTheBuildValues) {
     const auto settings = HubSettings::Load(platform::Resources::Folder() / HubSettings::FileName);
     EXPECT_DOUBLE_EQ(settings.DownloadTimeoutSeconds(), 15.0);
     EXPECT_DOUBLE_EQ(settings.HttpTimeoutSeconds(), 50.0);
+    EXPECT_EQ(settings.MaxTextDownloadBytes(), 16u << 20);
+    EXPECT_EQ(settings.MaxTextureDownloadBytes(), 16u << 20);
+    EXPECT_EQ(settings.MaxFileDownloadBytes(), 1u << 30);
     EXPECT_EQ(settings.ConnectivityProbeUrl().rfind("https://", 0), 0u);
     const auto& token = settings.StatisticsToken();
     EXPECT_EQ(token.size(), 16u);
@@ -45,6 +48,7 @@ TEST(HubSettingsTest, MissingMembersKeepTheirDefaults) {
     const auto settings = HubSettings::FromJson(R"({"HttpTimeoutSeconds": 2.5, "Unknown": true})");
     EXPECT_DOUBLE_EQ(settings.HttpTimeoutSeconds(), 2.5);
     EXPECT_DOUBLE_EQ(settings.DownloadTimeoutSeconds(), 15.0);
+    EXPECT_EQ(settings.MaxTextDownloadBytes(), 16u << 20);
     EXPECT_EQ(settings.StatisticsToken(), "");
     EXPECT_TRUE(settings.BackendCandidates().empty());
 }

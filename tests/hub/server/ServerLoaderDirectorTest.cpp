@@ -33,6 +33,7 @@ constexpr char ArchiveBytes[] = "PK\x03\x04 game archive \x00\xFF";
 const std::string Archive(ArchiveBytes, sizeof(ArchiveBytes) - 1);
 constexpr std::size_t SlowLength = 1000;
 constexpr std::size_t SlowFirstPart = 400;
+constexpr std::size_t BigLength = 5000;
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -76,6 +77,9 @@ protected:
         });
         routes.Get("/garbage.png", [](const auto&, auto& res) { res.set_content("<html>oops</html>", "image/png"); });
         routes.Get("/builds/game.zip", [](const auto&, auto& res) { res.set_content(Archive, "application/zip"); });
+        routes.Get(R"(/big/.*)", [](const auto&, auto& res) {
+            res.set_content(std::string(BigLength, 'x'), "application/octet-stream");
+        });
         routes.Get("/broken/game.zip", [](const auto&, auto& res) {
             res.status = 500;
             res.set_content("server trouble", "text/plain");
@@ -289,6 +293,49 @@ TEST_F(ServerLoaderDirectorTest, FileFailuresRaiseTheirNamedErrorsAndLeaveNothin
     EXPECT_EQ(FailureMessage(blank), "Result: ConnectionError; Request to: about:blank; Error:Unsupported protocol");
     EXPECT_TRUE(FileNames(Downloads()).empty());
     EXPECT_EQ(RequestErrorLines(), 0u) << "file downloads raise instead of logging";
+}
+
+TEST_F(ServerLoaderDirectorTest, EachKindOfDownloadFailsPastItsSizeLimit) {
+    auto settings = HubSettings::Current();
+    settings.SetMaxTextDownloadBytes(BigLength - 1);
+    settings.SetMaxTextureDownloadBytes(BigLength - 2);
+    settings.SetMaxFileDownloadBytes(BigLength - 3);
+    HubSettings::SetCurrent(settings);
+
+    auto text = loader_.LoadStringAsync(server_.Url("/big/page"), {});
+    auto texture = loader_.DownloadTextureAsync(server_.Url("/big/icon.png"), {});
+    const auto fileUrl = server_.Url("/big/game.zip");
+    auto file = loader_.DownloadFileAsync(fileUrl, {});
+    ASSERT_TRUE(Finish(text));
+    ASSERT_TRUE(Finish(texture));
+    ASSERT_TRUE(Finish(file));
+
+    EXPECT_EQ(text.Result(), "");
+    EXPECT_TRUE(log_->Contains("Error: result=DataProcessingError error=Download larger than 4999 bytes; Url=" +
+                               server_.Url("/big/page")));
+    EXPECT_EQ(texture.Result(), nullptr);
+    EXPECT_TRUE(log_->Contains("Error: result=DataProcessingError error=Download larger than 4998 bytes; Url=" +
+                               server_.Url("/big/icon.png")));
+    EXPECT_THROW(file.Result(), hub::ServerLoaderDataProcessingError);
+    EXPECT_EQ(FailureMessage(file), "Request to: " + fileUrl + "; Error:Download larger than 4997 bytes");
+    EXPECT_TRUE(FileNames(Downloads()).empty());
+}
+
+TEST_F(ServerLoaderDirectorTest, TextWithItsStatusTellsAServerFailureFromADocument) {
+    auto missing = loader_.LoadTextAsync(server_.Url("/missing"), {});
+    auto broken = loader_.LoadTextAsync(server_.Url("/broken/game.zip"), {});
+    auto unreachable = loader_.LoadTextAsync(Closed("/page"), {});
+    ASSERT_TRUE(Finish(missing));
+    ASSERT_TRUE(Finish(broken));
+    ASSERT_TRUE(Finish(unreachable));
+    EXPECT_EQ(missing.Result().ResponseCode, 404);
+    EXPECT_EQ(missing.Result().Text, "<html><body>Not here</body></html>");
+    EXPECT_FALSE(missing.Result().IsServerError());
+    EXPECT_EQ(broken.Result().ResponseCode, 500);
+    EXPECT_EQ(broken.Result().Text, "server trouble");
+    EXPECT_TRUE(broken.Result().IsServerError());
+    EXPECT_EQ(unreachable.Result().ResponseCode, 0);
+    EXPECT_EQ(RequestErrorLines(), 3u);
 }
 
 TEST_F(ServerLoaderDirectorTest, FileCanceledMidDownloadGivesEmptyTextAndRemovesThePartialFile) {

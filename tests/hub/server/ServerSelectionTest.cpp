@@ -43,6 +43,9 @@ public:
         source_.Cancel();
         return Text(R"({"message":"pong"})");
     }
+    Task<hub::TextResponse> LoadTextAsync(std::string, platform::CancellationToken, hub::ProgressSink) override {
+        return {};
+    }
     Task<std::shared_ptr<const platform::DecodedImage>> DownloadTextureAsync(std::string, platform::CancellationToken,
                                                                              hub::ProgressSink) override {
         return {};

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@ namespace {
 const std::vector<std::uint8_t> Pixels = {255, 0, 0, 255, 0, 0, 255, 128};
 constexpr std::size_t SlowLength = 1000;
 constexpr std::size_t SlowFirstPart = 400;
+constexpr std::size_t LargeLength = 16u << 20;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -43,6 +46,9 @@ protected:
             res.set_content(testsupport::MakePng(2, 1, Pixels), "image/png");
         });
         routes.Get("/garbage.png", [](const auto&, auto& res) { res.set_content("not an image", "image/png"); });
+        routes.Get("/large.zip", [](const auto&, auto& res) {
+            res.set_content(std::string(LargeLength, 'z'), "application/zip");
+        });
         routes.Get("/redirect", [](const auto&, auto& res) { res.set_redirect("/text"); });
         routes.Get("/redirect-file", [](const auto&, auto& res) { res.set_redirect("file:///etc/hostname"); });
         routes.Get("/echo-host", [](const auto& req, auto& res) {
@@ -264,4 +270,20 @@ TEST_F(WebRequestTest, EngineResetDropsRunningRequestsAndThePumpComesBack) {
     fresh.SendWebRequest();
     ASSERT_TRUE(Finish(fresh));
     EXPECT_EQ(fresh.Text(), "hello, world");
+}
+
+TEST_F(WebRequestTest, AFileArrivesWithoutFramesAndEndsOnTheMainThreadAtAFrame) {
+    testsupport::TempDir folder;
+    auto request = WebRequest::GetFile(server_.Url("/large.zip"), folder.Path() / "large.zip");
+    request.SendWebRequest();
+    // No frame runs while the whole body arrives.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (request.DownloadedBytes() < LargeLength && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(request.DownloadedBytes(), LargeLength);
+    EXPECT_GT(request.DownloadProgress(), 0.99f);
+    EXPECT_FALSE(request.IsDone()) << "the end is delivered at a frame";
+    ASSERT_TRUE(Finish(request));
+    EXPECT_EQ(request.Result(), WebRequestResult::Success);
+    EXPECT_EQ(std::filesystem::file_size(folder.Path() / "large.zip"), LargeLength);
 }
