@@ -79,8 +79,10 @@ std::shared_ptr<IBannerView> SimulatedMobileAds::CreateBanner(const std::string&
                                                               AdPosition position) {
     answers_.Record("CreateBanner", adUnitId + ":" + std::to_string(static_cast<int>(position)));
     (void)size;
-    return std::make_shared<SimulatedBannerView>(adUnitId, position, settings_.bannerWidth,
-                                                 settings_.bannerHeight, weak_from_this());
+    auto banner = std::make_shared<SimulatedBannerView>(adUnitId, position, settings_.bannerWidth,
+                                                        settings_.bannerHeight, weak_from_this());
+    lastBanner_ = banner;
+    return banner;
 }
 
 void SimulatedMobileAds::Update(FormCallback onUpdated) {

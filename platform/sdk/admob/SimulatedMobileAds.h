@@ -12,6 +12,7 @@
 
 namespace platform::admob {
 
+class SimulatedBannerView;
 class SimulatedFullScreenAdState;
 
 // The ad network and its consent SDK, simulated: every call is logged and
@@ -49,6 +50,8 @@ public:
     std::shared_ptr<SimulatedAdPanel> ShownPanel() const { return shown_; }
     // Ads handed out and neither destroyed nor shown yet.
     int LiveAds() const;
+    // The banner made last, if any.
+    std::shared_ptr<SimulatedBannerView> LastBanner() const { return lastBanner_.lock(); }
 
     // Used by the simulated ads.
     void Show(const std::shared_ptr<SimulatedFullScreenAdState>& ad, std::function<void(Reward)> onReward);
@@ -65,6 +68,7 @@ private:
     ConsentStatus status_ = ConsentStatus::Unknown;
     std::shared_ptr<SimulatedAdPanel> shown_;
     std::vector<std::weak_ptr<SimulatedFullScreenAdState>> handedOut_;
+    std::weak_ptr<SimulatedBannerView> lastBanner_;
 };
 
 }  // namespace platform::admob
