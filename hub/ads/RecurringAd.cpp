@@ -1,15 +1,7 @@
 #include "hub/ads/RecurringAd.h"
 
-#include <string>
-#include <utility>
-
 #include "framework/log/Log.h"
-#include "hub/core/IAnalyticsDirector.h"
-#include "hub/remoteconfig/HubRemoteConfig.h"
-#include "hub/remoteconfig/IRemoteConfigDirector.h"
-#include "hub/core/IAfkDirector.h"
 #include "hub/core/TasksExtensions.h"
-#include "platform/core/EnumNames.h"
 #include "platform/core/Exception.h"
 #include "platform/tasks/FrameAwaiters.h"
 
@@ -17,23 +9,81 @@ namespace hub {
 
 namespace {
 
-constexpr int AfkCheckFrames = 10;
+using framework::Log;
 
-void LogCancel(AdPlace place, const std::string& message) {
-    if (place == AdPlace::Menu)
-        framework::Log::Marked("Ads", "Menu Interstitial loop cancel: " + message, framework::Log::Color::Yellow,
-                               nullptr, platform::LogType::Warning);
-    else if (place == AdPlace::AfkGlobal)
-        framework::Log::Marked("Ads", "Afk Interstitial loop cancel: " + message, framework::Log::Color::Yellow,
-                               nullptr, platform::LogType::Warning);
-    else
-        framework::Log::Warning("Interstitial loop cancel: " + message);
+struct LoopDeps {
+    std::shared_ptr<IAdsDirector> ads;
+    std::shared_ptr<IAnalyticsDirector> analytics;
+    std::shared_ptr<IAfkDirector> afk;
+};
+
+struct PlaceSettings {
+    bool onEnter = false;
+    int delaySeconds = 60;
+};
+
+PlaceSettings SettingsFor(AdPlace place, const IRemoteConfigDirector* remote) {
+    const auto config = remote ? remote->RemoteConfig() : nullptr;
+    const HubRemoteConfig defaults;
+    const HubRemoteConfig& values = config ? *config : defaults;
+    switch (place) {
+        case AdPlace::Playgama: return {values.PlaygamaAdOnEnter.Value, values.PlaygamaAdDelay.Value};
+        case AdPlace::Playhop: return {values.PlayhopAdOnEnter.Value, values.PlayhopAdDelay.Value};
+        default: return {values.MenuAdOnEnter.Value, values.MenuAdDelay.Value};
+    }
 }
 
-// The values of this boot, or the built-in ones before the first boot has read them.
-std::shared_ptr<const HubRemoteConfig> CurrentConfig(const IRemoteConfigDirector& director) {
-    auto config = director.RemoteConfig();
-    return config ? config : std::make_shared<const HubRemoteConfig>();
+void Ask(const LoopDeps& deps, AdPlace place, const RecurringAd::AdInfoAction& paid,
+         const RecurringAd::ErrorInfoAction& error) {
+    deps.analytics->HandleAdStartOpening(AnalyticsAction::Clicked, AdType::Interstitial, platform::ToString(place));
+    deps.ads->ShowInterstitial(paid, error);
+}
+
+platform::Task<> WaitWhileDenied(const LoopDeps& deps, platform::CancellationToken token) {
+    while (deps.ads->InterstitialDenied()) co_await platform::Yield(token);
+}
+
+void LogCancel(AdPlace place, const platform::OperationCanceledException& cancel) {
+    if (place == AdPlace::Menu)
+        Log::Marked("Ads", "Menu Interstitial loop cancel: " + cancel.Message(), Log::Color::Yellow, nullptr,
+                    platform::LogType::Warning);
+    else
+        Log::Warning("Interstitial loop cancel: " + cancel.Message());
+}
+
+platform::Task<> PlaceLoop(LoopDeps deps, AdPlace place, PlaceSettings settings, RecurringAd::AdInfoAction paid,
+                           RecurringAd::ErrorInfoAction error, platform::CancellationToken token) {
+    try {
+        if (settings.onEnter) {
+            co_await WaitWhileDenied(deps, token);
+            token.ThrowIfCancellationRequested();
+            Ask(deps, place, paid, error);
+        }
+        while (true) {
+            co_await platform::Delay(settings.delaySeconds, token);
+            // A delay of 0 still lets a frame pass between two asks.
+            if (settings.delaySeconds <= 0) co_await platform::Yield(token);
+            token.ThrowIfCancellationRequested();
+            co_await WaitWhileDenied(deps, token);
+            token.ThrowIfCancellationRequested();
+            Ask(deps, place, paid, error);
+        }
+    } catch (const platform::OperationCanceledException& cancel) {
+        LogCancel(place, cancel);
+    }
+}
+
+platform::Task<> AfkLoop(LoopDeps deps, RecurringAd::AdInfoAction paid, RecurringAd::ErrorInfoAction error,
+                         platform::CancellationToken token) {
+    try {
+        while (true) {
+            if (deps.afk->IsAfk() && !deps.ads->InterstitialDenied()) Ask(deps, AdPlace::AfkGlobal, paid, error);
+            co_await platform::DelayFrame(10, token);
+        }
+    } catch (const platform::OperationCanceledException& cancel) {
+        Log::Marked("Ads", "Afk Interstitial loop cancel: " + cancel.Message(), Log::Color::Yellow, nullptr,
+                    platform::LogType::Warning);
+    }
 }
 
 }  // namespace
@@ -42,38 +92,45 @@ RecurringAd::RecurringAd(std::shared_ptr<IRemoteConfigDirector> remoteConfigDire
                          std::shared_ptr<IAdsDirector> adsDirector, std::shared_ptr<IAfkDirector> afkDirector,
                          std::shared_ptr<IAnalyticsDirector> analyticsDirector)
     : _remoteConfigDirector(std::move(remoteConfigDirector)),
-      services_{std::move(adsDirector), std::move(afkDirector), std::move(analyticsDirector)} {}
+      _adsDirector(std::move(adsDirector)),
+      _afkDirector(std::move(afkDirector)),
+      _analyticsDirector(std::move(analyticsDirector)) {}
 
 RecurringAd::~RecurringAd() {
-    StopMenuInterstitial();
-    StopPlaygamaInterstitial();
-    StopPlayhopInterstitial();
-    TasksExtensions::SafeCancelAndDispose(_afkInterstitialAdCts);
+    // Loops outliving their owner would ask for ads nobody stops.
+    for (auto* source : {&_menuInterstitialAdCts, &_playgamaInterstitialAdCts, &_playhopInterstitialAdCts,
+                         &_afkInterstitialAdCts})
+        if (*source && !(*source)->IsCancellationRequested()) (*source)->Cancel();
 }
 
-void RecurringAd::StartMenuInterstitial(IAdsDirector::AdInfoAction paid, IAdsDirector::ErrorInfoAction error) {
-    const auto config = CurrentConfig(*_remoteConfigDirector);
-    StartPlaceLoop(_menuInterstitialAdCts, AdPlace::Menu, config->MenuAdOnEnter.Value, config->MenuAdDelay.Value,
-                   std::move(paid), std::move(error));
+void RecurringAd::StartPlaceLoop(std::optional<platform::CancellationTokenSource>& source, AdPlace place,
+                                 AdInfoAction paid, ErrorInfoAction error) {
+    TasksExtensions::SafeCancelAndDispose(source);
+    source.emplace();
+    PlaceLoop(LoopDeps{_adsDirector, _analyticsDirector, _afkDirector}, place,
+              SettingsFor(place, _remoteConfigDirector.get()), std::move(paid), std::move(error), source->Token())
+        .Forget();
 }
 
-void RecurringAd::StartPlaygamaInterstitial(IAdsDirector::AdInfoAction paid, IAdsDirector::ErrorInfoAction error) {
-    const auto config = CurrentConfig(*_remoteConfigDirector);
-    StartPlaceLoop(_playgamaInterstitialAdCts, AdPlace::Playgama, config->PlaygamaAdOnEnter.Value,
-                   config->PlaygamaAdDelay.Value, std::move(paid), std::move(error));
+void RecurringAd::StartMenuInterstitial(AdInfoAction paid, ErrorInfoAction error) {
+    StartPlaceLoop(_menuInterstitialAdCts, AdPlace::Menu, std::move(paid), std::move(error));
 }
 
-void RecurringAd::StartPlayhopInterstitial(IAdsDirector::AdInfoAction paid, IAdsDirector::ErrorInfoAction error) {
-    const auto config = CurrentConfig(*_remoteConfigDirector);
-    StartPlaceLoop(_playhopInterstitialAdCts, AdPlace::Playhop, config->PlayhopAdOnEnter.Value,
-                   config->PlayhopAdDelay.Value, std::move(paid), std::move(error));
+void RecurringAd::StartPlaygamaInterstitial(AdInfoAction paid, ErrorInfoAction error) {
+    StartPlaceLoop(_playgamaInterstitialAdCts, AdPlace::Playgama, std::move(paid), std::move(error));
 }
 
-void RecurringAd::StartAfkInterstitial(IAdsDirector::AdInfoAction paid, IAdsDirector::ErrorInfoAction error) {
+void RecurringAd::StartPlayhopInterstitial(AdInfoAction paid, ErrorInfoAction error) {
+    StartPlaceLoop(_playhopInterstitialAdCts, AdPlace::Playhop, std::move(paid), std::move(error));
+}
+
+void RecurringAd::StartAfkInterstitial(AdInfoAction paid, ErrorInfoAction error) {
     StopAfkInterstitial();
     _afkInterstitialAdCts.emplace();
-    services_.afk->StartTracking();
-    AfkLoop(services_, std::move(paid), std::move(error), _afkInterstitialAdCts->Token()).Forget();
+    _afkDirector->StartTracking();
+    AfkLoop(LoopDeps{_adsDirector, _analyticsDirector, _afkDirector}, std::move(paid), std::move(error),
+            _afkInterstitialAdCts->Token())
+        .Forget();
 }
 
 void RecurringAd::StopMenuInterstitial() { TasksExtensions::SafeCancelAndDispose(_menuInterstitialAdCts); }
@@ -83,55 +140,8 @@ void RecurringAd::StopPlaygamaInterstitial() { TasksExtensions::SafeCancelAndDis
 void RecurringAd::StopPlayhopInterstitial() { TasksExtensions::SafeCancelAndDispose(_playhopInterstitialAdCts); }
 
 void RecurringAd::StopAfkInterstitial() {
-    services_.afk->StopTracking();
+    _afkDirector->StopTracking();
     TasksExtensions::SafeCancelAndDispose(_afkInterstitialAdCts);
-}
-
-void RecurringAd::StartPlaceLoop(std::optional<platform::CancellationTokenSource>& field, AdPlace place,
-                                 bool onEnter, int delaySeconds, IAdsDirector::AdInfoAction paid,
-                                 IAdsDirector::ErrorInfoAction error) {
-    TasksExtensions::SafeCancelAndDispose(field);
-    field.emplace();
-    PlaceLoop(services_, place, onEnter, delaySeconds, std::move(paid), std::move(error), field->Token()).Forget();
-}
-
-void RecurringAd::AskInterstitial(const Services& services, AdPlace place, const IAdsDirector::AdInfoAction& paid,
-                                  const IAdsDirector::ErrorInfoAction& error) {
-    services.analytics->HandleAdStartOpening(AnalyticsAction::Clicked, AdType::Interstitial,
-                                             std::string(platform::ToString(place)));
-    services.ads->ShowInterstitial(paid, error);
-}
-
-platform::Task<> RecurringAd::PlaceLoop(Services services, AdPlace place, bool onEnter, int delaySeconds,
-                                        IAdsDirector::AdInfoAction paid, IAdsDirector::ErrorInfoAction error,
-                                        platform::CancellationToken token) {
-    try {
-        if (onEnter) {
-            while (services.ads->InterstitialDenied()) co_await platform::Yield(token);
-            AskInterstitial(services, place, paid, error);
-        }
-        while (true) {
-            co_await platform::Delay(delaySeconds, platform::DelayType::DeltaTime, token);
-            while (services.ads->InterstitialDenied()) co_await platform::Yield(token);
-            AskInterstitial(services, place, paid, error);
-        }
-    } catch (const platform::OperationCanceledException& cancel) {
-        LogCancel(place, cancel.Message());
-    }
-}
-
-platform::Task<> RecurringAd::AfkLoop(Services services, IAdsDirector::AdInfoAction paid,
-                                      IAdsDirector::ErrorInfoAction error, platform::CancellationToken token) {
-    try {
-        while (true) {
-            token.ThrowIfCancellationRequested();
-            if (services.afk->IsAfk() && !services.ads->InterstitialDenied())
-                AskInterstitial(services, AdPlace::AfkGlobal, paid, error);
-            co_await platform::DelayFrame(AfkCheckFrames, token);
-        }
-    } catch (const platform::OperationCanceledException& cancel) {
-        LogCancel(AdPlace::AfkGlobal, cancel.Message());
-    }
 }
 
 }  // namespace hub

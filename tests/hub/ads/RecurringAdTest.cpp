@@ -1,93 +1,136 @@
+#include "hub/ads/RecurringAd.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "hub/ads/RecurringAd.h"
-#include "hub/runtime/InactivityTrackerDirector.h"
 #include "platform/engine/EngineLog.h"
-#include "platform/engine/FrameDriver.h"
-#include "platform/engine/InputDriver.h"
-#include "tests/hub/runtime/RuntimeFakes.h"
+#include "tests/hub/ads/AdsFakes.h"
+#include "tests/hub/localgames/MockAnalyticsDirector.h"
+#include "tests/support/SceneScope.h"
 
 namespace {
 
+using adstest::FakeAfk;
+using adstest::FakeRemoteConfig;
+using adstest::SwitchedAdsDirector;
+using hub::RecurringAd;
+
 class RecurringAdTest : public ::testing::Test {
 protected:
-    RecurringAdTest() { remote_->built = remote_->values; }
-
-    int Requests(const std::string& place) const {
-        return analytics_->Count("HandleAdStartOpening(Clicked, Interstitial, " + place + ")");
+    RecurringAdTest() {
+        ON_CALL(*analytics, HandleAdStartOpening)
+            .WillByDefault([this](hub::AnalyticsAction action, hub::AdType type, const std::string& place) {
+                opened.push_back(platform::ToString(action) + " " + platform::ToString(type) + " " + place);
+            });
+        auto values = std::make_shared<hub::HubRemoteConfig>();
+        values->MenuAdDelay.Value = 30;
+        values->PlaygamaAdDelay.Value = 20;
+        values->PlaygamaAdOnEnter.Value = true;
+        values->PlayhopAdDelay.Value = 0;
+        remote->values = values;
     }
 
-    platform::FrameDriver frames_;
-    platform::ScopedLogCapture log_;
-    std::shared_ptr<runtimetest::FakeRemoteConfigDirector> remote_ =
-        std::make_shared<runtimetest::FakeRemoteConfigDirector>();
-    std::shared_ptr<runtimetest::CountingAdsDirector> ads_ = std::make_shared<runtimetest::CountingAdsDirector>();
-    std::shared_ptr<runtimetest::RecordingAnalytics> analytics_ = std::make_shared<runtimetest::RecordingAnalytics>();
-    std::shared_ptr<hub::InactivityTrackerDirector> afk_ = std::make_shared<hub::InactivityTrackerDirector>(remote_);
-    hub::RecurringAd recurring_{remote_, ads_, afk_, analytics_};
+    testsupport::SceneScope scope;
+    platform::ScopedLogCapture log;
+    std::shared_ptr<FakeRemoteConfig> remote = std::make_shared<FakeRemoteConfig>();
+    std::shared_ptr<SwitchedAdsDirector> ads = std::make_shared<SwitchedAdsDirector>();
+    std::shared_ptr<FakeAfk> afk = std::make_shared<FakeAfk>();
+    std::shared_ptr<::testing::NiceMock<localgamestest::MockAnalyticsDirector>> analytics =
+        std::make_shared<::testing::NiceMock<localgamestest::MockAnalyticsDirector>>();
+    std::vector<std::string> opened;
+    RecurringAd recurring{remote, ads, afk, analytics};
 };
 
-TEST_F(RecurringAdTest, APlaceLoopAsksOneDelayAfterItStartsUnlessItAsksOnEnter) {
-    struct Case {
-        bool onEnter;
-        int requestsAtOnce;
-    };
-    for (const Case& c : {Case{false, 0}, Case{true, 1}}) {
-        SCOPED_TRACE(c.onEnter);
-        analytics_->calls.clear();
-        remote_->values->MenuAdOnEnter.Value = c.onEnter;
-        remote_->values->MenuAdDelay.Value = 20;
-        recurring_.StartMenuInterstitial({}, {});
-        frames_.Step(2);
-        EXPECT_EQ(Requests("Menu"), c.requestsAtOnce);
-        frames_.Advance(19.0);
-        EXPECT_EQ(Requests("Menu"), c.requestsAtOnce);
-        frames_.Advance(1.5);
-        EXPECT_EQ(Requests("Menu"), c.requestsAtOnce + 1);
-        recurring_.StopMenuInterstitial();
-        frames_.Step(2);
-    }
-    EXPECT_EQ(log_->CountContaining("Menu Interstitial loop cancel: "), 2u);
+TEST_F(RecurringAdTest, MenuLoopAsksOneFullDelayAfterEnteringThenEveryDelay) {
+    recurring.StartMenuInterstitial({}, {});
+    scope.Frames().Advance(29.9);
+    EXPECT_EQ(ads->interstitials, 0);
+    scope.Frames().Advance(0.2);
+    EXPECT_EQ(ads->interstitials, 1);
+    EXPECT_EQ(opened, std::vector<std::string>{"Clicked Interstitial Menu"});
+    scope.Frames().Advance(30.1);
+    EXPECT_EQ(ads->interstitials, 2);
 }
 
-TEST_F(RecurringAdTest, ALoopWaitsOutTheBreakBeforeItAsks) {
-    remote_->values->PlayhopAdDelay.Value = 5;
-    ads_->denied = true;
-    recurring_.StartPlayhopInterstitial({}, {});
-    frames_.Advance(10.0);
-    EXPECT_EQ(Requests("Playhop"), 0);
-    ads_->denied = false;
-    frames_.Step(2);
-    EXPECT_EQ(Requests("Playhop"), 1);
-    EXPECT_EQ(ads_->interstitialRequests, 1);
-    recurring_.StopPlayhopInterstitial();
-    frames_.Step(2);
-    EXPECT_EQ(log_->CountContaining("Interstitial loop cancel: "), 1u);
+TEST_F(RecurringAdTest, OnEnterAsksAsSoonAsTheBreakAllowsAndWaitsWhileDenied) {
+    ads->denied = true;
+    recurring.StartPlaygamaInterstitial({}, {});
+    scope.Step(30);
+    EXPECT_EQ(ads->interstitials, 0);
+    ads->denied = false;
+    scope.Step();
+    EXPECT_EQ(ads->interstitials, 1);
+    EXPECT_EQ(opened, std::vector<std::string>{"Clicked Interstitial Playgama"});
+    // The next one waits its delay, then for the break.
+    ads->denied = true;
+    scope.Frames().Advance(25);
+    EXPECT_EQ(ads->interstitials, 1);
+    ads->denied = false;
+    scope.Step();
+    EXPECT_EQ(ads->interstitials, 2);
 }
 
-TEST_F(RecurringAdTest, TheIdleLoopAsksOnlyWhileThePlayerIsIdle) {
-    platform::InputDriver input(frames_);
-    remote_->values->AfkAdDelay.Value = 3;
-    recurring_.StartAfkInterstitial({}, {});
-    auto run = [&](int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            frames_.Step();
-            afk_->Tick();
-        }
-    };
-    input.Touch({{1, 1}});
-    run(5 * 60);
-    EXPECT_EQ(Requests("AfkGlobal"), 0);
-    input.Touch({});
-    run(5 * 60);
-    EXPECT_TRUE(afk_->IsAfk());
-    EXPECT_GE(Requests("AfkGlobal"), 1);
-    recurring_.StopAfkInterstitial();
-    const int asked = Requests("AfkGlobal");
-    frames_.Advance(2.0);
-    EXPECT_EQ(Requests("AfkGlobal"), asked);
+TEST_F(RecurringAdTest, ADelayOfZeroAsksAtMostOncePerFrame) {
+    recurring.StartPlayhopInterstitial({}, {});
+    scope.Step(10);
+    EXPECT_GE(ads->interstitials, 1);
+    EXPECT_LE(ads->interstitials, 10);
+    recurring.StopPlayhopInterstitial();
+}
+
+TEST_F(RecurringAdTest, IdleLoopAsksOnlyWhileIdleAndAllowed) {
+    recurring.StartAfkInterstitial({}, {});
+    EXPECT_EQ(afk->starts, 1);
+    EXPECT_EQ(afk->stops, 1);
+    scope.Step(30);
+    EXPECT_EQ(ads->interstitials, 0);
+    afk->afk = true;
+    scope.Step(10);
+    EXPECT_EQ(ads->interstitials, 1);
+    EXPECT_EQ(opened.back(), "Clicked Interstitial AfkGlobal");
+    ads->denied = true;
+    scope.Step(30);
+    EXPECT_EQ(ads->interstitials, 1);
+    ads->denied = false;
+    scope.Step(10);
+    EXPECT_EQ(ads->interstitials, 2);
+    recurring.StopAfkInterstitial();
+    EXPECT_EQ(afk->stops, 2);
+    scope.Step(20);
+    EXPECT_EQ(ads->interstitials, 2);
+    EXPECT_TRUE(log->Contains("Afk Interstitial loop cancel: "));
+}
+
+TEST_F(RecurringAdTest, StoppingLogsOnceAndRestartingStartsFresh) {
+    recurring.StartMenuInterstitial({}, {});
+    scope.Step();
+    recurring.StopMenuInterstitial();
+    scope.Step(2);
+    EXPECT_EQ(log->CountContaining("Menu Interstitial loop cancel: The operation was canceled."), 1u);
+    recurring.StartMenuInterstitial({}, {});
+    recurring.StartMenuInterstitial({}, {});
+    scope.Frames().Advance(30.2);
+    EXPECT_EQ(ads->interstitials, 1);
+    EXPECT_EQ(log->CountContaining("Menu Interstitial loop cancel: "), 2u);
+}
+
+TEST_F(RecurringAdTest, StoppingLoopsThatNeverRanDoesNothing) {
+    recurring.StopMenuInterstitial();
+    recurring.StopPlaygamaInterstitial();
+    recurring.StopPlayhopInterstitial();
+    scope.Step(2);
+    EXPECT_EQ(log->CountContaining("loop cancel"), 0u);
+}
+
+TEST_F(RecurringAdTest, PlaceLoopsLogTheirCancellationPlainly) {
+    recurring.StartPlaygamaInterstitial({}, {});
+    recurring._playgamaInterstitialAdCts->Cancel();
+    scope.Step(2);
+    EXPECT_TRUE(log->Contains("Interstitial loop cancel: The operation was canceled."));
 }
 
 }  // namespace
