@@ -8,7 +8,6 @@
 #include "bridge/JsonProjectSettings.h"
 #include "bridge/KeyValueContainer.h"
 #include "platform/core/Exception.h"
-#include "platform/engine/StartHooks.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Quorvane {
@@ -16,14 +15,6 @@ namespace Quorvane {
 namespace {
 
 QuorvaneSDK* instance = nullptr;
-
-const platform::StartHookRegistrar resetHook(platform::LoadStage::SubsystemRegistration,
-                                             "QuorvaneSDK.ResetStatic", &QuorvaneSDK::ResetStatic);
-const platform::StartHookRegistrar createHook(platform::LoadStage::BeforeSceneLoad,
-                                              "QuorvaneSDK.CreateOnLoad", &QuorvaneSDK::CreateOnLoad);
-const platform::StartHookRegistrar fpsHook(platform::LoadStage::AfterSceneLoad,
-                                           "QuorvaneSDK.CreateFpsCatcher",
-                                           &QuorvaneSDK::CreateFpsCatcher);
 
 }  // namespace
 

@@ -1,7 +1,8 @@
-# Every top folder is one library made of the sources of the subfolders it lists.
+# Every top folder is one library made of its own sources and those of the
+# subfolders it lists.
 function(hub_library name)
   cmake_parse_arguments(ARG "" "" "SUBDIRS;LINK" ${ARGN})
-  set(sources "")
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   foreach(dir IN LISTS ARG_SUBDIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
       "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")

@@ -5,18 +5,9 @@
 #include "framework/assets/ResourceManager.h"
 #include "framework/audio/EngineAudioManager.h"
 #include "platform/core/Exception.h"
-#include "platform/engine/StartHooks.h"
 #include "platform/scene/Resources.h"
 
 namespace framework {
-
-namespace {
-
-const platform::StartHookRegistrar resetAtStart(platform::LoadStage::SubsystemRegistration,
-                                                "AudioInstaller.ResetStatic",
-                                                [] { AudioInstaller::ResetStatic(); });
-
-}  // namespace
 
 void AudioInstaller::ResetStatic() { _settings.reset(); }
 

@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "framework/audio/AudioMixerData.h"
+#include "framework/audio/Source.h"
 #include "platform/scene/Handle.h"
 
 namespace framework {
-
-class Source;
 
 // The settings asset of the audio layer: one mixer group per channel (the
 // first entry of a channel counts), and a source template for the framework's

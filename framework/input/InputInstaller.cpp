@@ -6,18 +6,9 @@
 #include "framework/input/InputManager.h"
 #include "framework/input/InputSettingsAsset.h"
 #include "platform/core/Exception.h"
-#include "platform/engine/StartHooks.h"
 #include "platform/scene/Resources.h"
 
 namespace framework {
-
-namespace {
-
-const platform::StartHookRegistrar resetAtStart(platform::LoadStage::SubsystemRegistration,
-                                                "InputInstaller.ResetStatic",
-                                                [] { InputInstaller::ResetStatic(); });
-
-}  // namespace
 
 void InputInstaller::ResetStatic() { _settings.reset(); }
 

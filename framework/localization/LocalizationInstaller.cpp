@@ -4,18 +4,9 @@
 
 #include "framework/localization/LocalizationManager.h"
 #include "platform/core/Exception.h"
-#include "platform/engine/StartHooks.h"
 #include "platform/scene/Resources.h"
 
 namespace framework {
-
-namespace {
-
-const platform::StartHookRegistrar resetAtStart(platform::LoadStage::SubsystemRegistration,
-                                                "LocalizationInstaller.ResetStaticValues",
-                                                [] { LocalizationInstaller::ResetStaticValues(); });
-
-}  // namespace
 
 void LocalizationInstaller::ResetStaticValues() { settings.reset(); }
 

@@ -16,7 +16,6 @@
 #include "platform/core/DotNetText.h"
 #include "platform/core/TypeName.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/StartHooks.h"
 
 namespace framework {
 
@@ -25,9 +24,6 @@ std::atomic<bool> Log::enable{true};
 std::atomic<bool> Log::enableAnalyticsEvents{false};
 
 namespace {
-
-const platform::StartHookRegistrar resetAtStart(platform::LoadStage::SubsystemRegistration,
-                                                "Log.ResetStatic", [] { Log::ResetStatic(); });
 
 std::uint32_t Rgb(Log::Color color) { return static_cast<std::uint32_t>(color); }
 

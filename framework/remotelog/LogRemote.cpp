@@ -10,7 +10,6 @@
 
 #include "framework/remotelog/HttpSender.h"
 #include "framework/remotelog/OverlayIpConformer.h"
-#include "platform/engine/StartHooks.h"
 #include "platform/tasks/MainThreadSwitch.h"
 
 namespace framework {
@@ -66,9 +65,6 @@ platform::Task<> Send(std::string message) {
     const auto reply = co_await server->SendAsync(line);
     if (reply.empty()) DropServer(server);
 }
-
-const platform::StartHookRegistrar resetAtStart(platform::LoadStage::SubsystemRegistration,
-                                                "LogRemote.ResetStatic", [] { LogRemote::ResetStatic(); });
 
 }  // namespace
 

@@ -17,7 +17,6 @@
 #include "framework/windows/WindowsFactory.h"
 #include "framework/windows/WindowsManagerAsync.h"
 #include "platform/core/Exception.h"
-#include "platform/engine/StartHooks.h"
 
 namespace framework {
 
@@ -30,22 +29,6 @@ std::shared_ptr<IWindowTransition> GuiInstaller::_horizontalInverted;
 std::shared_ptr<IWindowTransition> GuiInstaller::_bounced;
 std::shared_ptr<IWindowTransition> GuiInstaller::_empty;
 std::shared_ptr<IWindowTransition> GuiInstaller::_fade;
-
-namespace {
-
-const platform::StartHookRegistrar resetAtRegistration(platform::LoadStage::SubsystemRegistration,
-                                                       "GuiInstaller.Reset", [] {
-                                                           GuiInstaller::ClearSettings();
-                                                           GuiInstaller::ClearTransitions();
-                                                       });
-const platform::StartHookRegistrar clearSettings(platform::LoadStage::BeforeSceneLoad,
-                                                 "GuiInstaller.ClearSettings",
-                                                 [] { GuiInstaller::ClearSettings(); });
-const platform::StartHookRegistrar clearTransitions(platform::LoadStage::BeforeSceneLoad,
-                                                    "GuiInstaller.ClearTransitions",
-                                                    [] { GuiInstaller::ClearTransitions(); });
-
-}  // namespace
 
 std::shared_ptr<IWindowFactory> GuiInstaller::WindowFactory(
     std::shared_ptr<IMediatorInstantiator> mediatorBuilder,

@@ -8,7 +8,6 @@
 #include "framework/log/Log.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Exception.h"
-#include "platform/engine/StartHooks.h"
 #include "platform/scene/Resources.h"
 
 namespace framework {
@@ -16,10 +15,6 @@ namespace framework {
 namespace {
 
 constexpr std::string_view AssetPath = "UI/WindowSettings";
-
-const platform::StartHookRegistrar registerAsset(platform::LoadStage::BeforeSceneLoad,
-                                                 "WindowSettingsAsset.Register",
-                                                 [] { WindowSettingsAsset::RegisterFromResources(); });
 
 [[noreturn]] void Malformed(const std::string& field) {
     throw platform::FormatException("The window settings field \"" + field + "\" is malformed.");

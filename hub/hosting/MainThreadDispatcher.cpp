@@ -6,7 +6,6 @@
 
 #include "platform/core/MpscQueue.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/StartHooks.h"
 
 namespace hub {
 
@@ -22,13 +21,6 @@ std::shared_ptr<ActionQueue>& Queue() {
 
 std::atomic<bool> _initialized{false};
 std::mutex installMutex;
-
-const platform::StartHookRegistrar resetHook(platform::LoadStage::SubsystemRegistration,
-                                             "MainThreadDispatcher.ResetStatic",
-                                             &MainThreadDispatcher::ResetStatic);
-const platform::StartHookRegistrar installHook(platform::LoadStage::AfterSceneLoad,
-                                               "MainThreadDispatcher.InitializeOnLoad",
-                                               &MainThreadDispatcher::InitializeOnLoad);
 
 constexpr const char* StepName = "MainThreadDispatcher";
 

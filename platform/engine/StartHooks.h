@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -13,17 +15,28 @@ enum class LoadStage : std::uint8_t {
     AfterSceneLoad,
 };
 
-class StartHooks {
-public:
-    static void Register(LoadStage stage, std::string name, std::function<void()> hook);
-    // Runs the hooks of one stage in registration order.
-    static void Run(LoadStage stage);
+struct StartHook {
+    LoadStage stage;
+    std::string name;
+    std::function<void()> run;
 };
 
-// Defined at namespace scope in a source file: registers its hook at load time.
-struct StartHookRegistrar {
-    StartHookRegistrar(LoadStage stage, std::string name, std::function<void()> hook) {
-        StartHooks::Register(stage, std::move(name), std::move(hook));
+class StartHooks {
+public:
+    static void Register(StartHook hook);
+    // Runs the hooks of one stage in registration order.
+    static void Run(LoadStage stage);
+    // The names of one stage's hooks, in the order Run runs them.
+    static std::vector<std::string> Names(LoadStage stage);
+};
+
+// A library's start hooks, all in one place: each library defines one list, at
+// namespace scope in its <Library>StartHooks.cpp, which registers the hooks in
+// the order written when the library loads. A library loads after the libraries
+// it uses, so the lists run in library order.
+struct StartHookList {
+    StartHookList(std::initializer_list<StartHook> hooks) {
+        for (const StartHook& hook : hooks) StartHooks::Register(hook);
     }
 };
 
