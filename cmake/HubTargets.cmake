@@ -33,5 +33,6 @@ function(hub_test_executable name folder)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "HUB_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    # GTK's settings stay in memory: nothing of a test lands in the home folder.
+    PROPERTIES ENVIRONMENT "HUB_SOURCE_DIR=${PROJECT_SOURCE_DIR};GSETTINGS_BACKEND=memory")
 endfunction()

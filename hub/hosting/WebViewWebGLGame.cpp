@@ -9,6 +9,7 @@
 #include "bridge/MessageFields.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/webview/UrlOrigin.h"
 
 namespace hub {
 
@@ -37,12 +38,15 @@ void WebViewWebGLGame::SetName(std::string name) {
 void WebViewWebGLGame::OpenLocalWebGLHttpServer(const std::filesystem::path& deploymentLocation) {
     _server = std::make_unique<WebGLHttpServer>(deploymentLocation);
     _server->Start();
-    OpenUrl(_server->DeploymentURL());
+    Open(_server->DeploymentURL(), true);
 }
 
-void WebViewWebGLGame::OpenUrl(const std::string& url) {
+void WebViewWebGLGame::OpenUrl(const std::string& url) { Open(url, false); }
+
+void WebViewWebGLGame::Open(const std::string& url, bool ownOriginOnly) {
     auto* view = _webView.Get();
     if (!view) return;
+    gameOrigin_ = platform::UrlOrigin(url);
     // Universal access from file pages is never switched on: games come over
     // http://localhost or https, and it would let a file page read any local file.
     view->SetAllowFileAccess(true);
@@ -50,6 +54,9 @@ void WebViewWebGLGame::OpenUrl(const std::string& url) {
     view->SetAlpha(0.0f);
     view->SetUserInteractionEnabled(false);
     SubscribeToView(*view);
+    // A page of another origin would hold the whole bridge: the game's saved
+    // values among it. Outside games may move between their own sites.
+    if (ownOriginOnly) view->SetPageFilter([this](const std::string& page) { return FilterPage(page); });
     view->SetEmbeddedToolbarShowing(false);
     view->Load(url);
     view->Show();
@@ -128,12 +135,16 @@ void WebViewWebGLGame::UnsubscribeFromView(platform::IWebView& view) {
     view.OnCloseRequested().Remove(s.closeRequested);
     view.OnMultipleWindowOpened().Remove(s.multipleWindow);
     view.SetRequestFilter({});
+    view.SetPageFilter({});
     view.OnLoadingErrorReceived().Remove(s.loadingError);
     view.OnOrientationChanged().Remove(s.orientation);
     viewSubscriptions_.reset();
 }
 
 void WebViewWebGLGame::PageStarted() {
+    // The new page has none of the page functions and its game has not started:
+    // texts wait for its own SystemInitialize.
+    _isInitialized = false;
     if (auto* view = _webView.Get()) {
         view->SetEmbeddedToolbarShowing(false);
         view->SetOpenLinksInExternalBrowser(true);
@@ -171,7 +182,21 @@ bool WebViewWebGLGame::FilterRequest(const std::string& url) const {
     return true;
 }
 
+bool WebViewWebGLGame::FilterPage(const std::string& url) const {
+    if (platform::UrlOrigin(url) == gameOrigin_) return true;
+    Log(LogType::Warning, fmt::format("[WebViewWebGLGame] Refused a page of another origin than the game's ({}): {}",
+                                      gameOrigin_, url));
+    return false;
+}
+
 void WebViewWebGLGame::ReceiveMessage(const platform::WebViewMessage& message) {
+    if (gameOrigin_.empty() || message.SenderOrigin() != gameOrigin_) {
+        Log(LogType::Warning,
+            fmt::format("[WebViewWebGLGame] Ignored a message of a page of another origin than the game's ({}): "
+                        "origin={}; path={}",
+                        gameOrigin_, message.SenderOrigin(), message.Path()));
+        return;
+    }
     Quorvane::MessageFields fields;
     for (const auto& [name, value] : message.Args()) fields.Set(name, value);
     std::visit(

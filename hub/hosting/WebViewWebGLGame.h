@@ -23,7 +23,10 @@ namespace hub {
 // Runs one web game in one embedded web view: straight from its address (games
 // of the outside platforms) or from a fresh in-app server on the game's cached
 // build (the hub's own games). Until the game reports SystemInitialize its view
-// is invisible and untouchable and texts for the game wait in a queue.
+// is invisible and untouchable and texts for the game wait in a queue; each new
+// page starts uninitialised again. The bridge belongs to the game's origin (the
+// address opened): messages of pages of any other origin are ignored, and a hub
+// game's view shows no page of another origin.
 // Main thread only. Owned through a shared_ptr, the host keeps itself alive while
 // it raises its events, so a listener may let go of it from inside.
 class WebViewWebGLGame final : public IWebGame,
@@ -53,7 +56,8 @@ public:
     void SetReferenceRect(platform::RectTransform* rect) { referenceRect_ = rect; }
 
     // Starts a server on the folder and opens its address. The server's own
-    // message event is not listened to: the game talks through the view.
+    // message event is not listened to: the game talks through the view. The view
+    // shows pages of the server's origin only.
     void OpenLocalWebGLHttpServer(const std::filesystem::path& deploymentLocation);
     // Prepares the view (invisible, untouchable) and loads the address.
     void OpenUrl(const std::string& url);
@@ -88,6 +92,7 @@ private:
         platform::Subscription orientation = 0;
     };
 
+    void Open(const std::string& url, bool ownOriginOnly);
     void SubscribeToView(platform::IWebView& view);
     void UnsubscribeFromView(platform::IWebView& view);
 
@@ -96,6 +101,7 @@ private:
     void CloseRequested();
     void MultipleWindowOpened(const std::string& windowId);
     bool FilterRequest(const std::string& url) const;
+    bool FilterPage(const std::string& url) const;
     void ReceiveMessage(const platform::WebViewMessage& message);
     void HandleCommand(Quorvane::GameHubCommand command, const std::optional<std::string>& values);
     void Initialize();
@@ -116,6 +122,8 @@ private:
     bool _isInitialized = false;
     std::unique_ptr<WebGLHttpServer> _server;
     platform::Handle<platform::RectTransform> referenceRect_;
+    // The origin of the address opened: the only sender the bridge listens to.
+    std::string gameOrigin_;
     std::optional<ViewSubscriptions> viewSubscriptions_;
 };
 

@@ -7,13 +7,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <map>
+#include <system_error>
 #include <string_view>
 #include <utility>
 
 #include "platform/core/Exception.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/webview/GtkMainContext.h"
+#include "platform/webview/UrlOrigin.h"
 
 namespace platform {
 
@@ -63,6 +68,57 @@ std::string ValueText(JSCValue* value) {
     return TakeString(jsc_value_to_string(value));
 }
 
+void Warn(const std::string& line) { EngineLogger::Default().Log(LogType::Warning, line); }
+
+// The system's URL handler opens whatever it is given (files, mail, other
+// programs); only web pages may leave the view.
+bool IsWebAddress(const std::string& url) {
+    return g_ascii_strncasecmp(url.c_str(), "http://", 7) == 0 || g_ascii_strncasecmp(url.c_str(), "https://", 8) == 0;
+}
+
+std::filesystem::path& DataDirectorySetting() {
+    static std::filesystem::path directory;
+    return directory;
+}
+
+// One context per data folder: two stores on one folder would fight over its
+// files. A context lives while a view holds it.
+std::map<std::string, WebKitWebContext*>& LiveContexts() {
+    static std::map<std::string, WebKitWebContext*> contexts;
+    return contexts;
+}
+
+WebKitWebContext* ContextFor(const std::filesystem::path& directory) {
+    const auto key = directory.string();
+    auto& contexts = LiveContexts();
+    if (const auto found = contexts.find(key); found != contexts.end()) {
+        g_object_ref(found->second);
+        return found->second;
+    }
+    std::error_code ignored;
+    std::filesystem::create_directories(directory, ignored);
+    const auto data = (directory / "data").string();
+    const auto cache = (directory / "cache").string();
+    auto* store = webkit_website_data_manager_new("base-data-directory", data.c_str(), "base-cache-directory",
+                                                  cache.c_str(), nullptr);
+    auto* context = WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", store, nullptr));
+    g_object_unref(store);
+    contexts.emplace(key, context);
+    g_object_weak_ref(
+        G_OBJECT(context),
+        [](gpointer, GObject* gone) {
+            auto& live = LiveContexts();
+            for (auto it = live.begin(); it != live.end(); ++it) {
+                if (G_OBJECT(it->second) == gone) {
+                    live.erase(it);
+                    return;
+                }
+            }
+        },
+        nullptr);
+    return context;
+}
+
 void OpenExternally(const std::string& url) {
     if (const auto& opener = ExternalOpener()) {
         opener(url);
@@ -89,6 +145,7 @@ struct GtkWebView::Native : std::enable_shared_from_this<GtkWebView::Native> {
     GtkWidget* toolbar = nullptr;
     WebKitWebView* view = nullptr;
     WebKitUserContentManager* content = nullptr;
+    WebKitWebContext* context = nullptr;
     GCancellable* cancellable = nullptr;
 
     float alpha = 1.0f;
@@ -101,7 +158,15 @@ struct GtkWebView::Native : std::enable_shared_from_this<GtkWebView::Native> {
     bool openLinksExternally = false;
     bool verbose = false;
     bool loadFailed = false;
+    // Whether the load under way has raised its page start.
+    bool pageStartRaised = false;
+    // The origin of the page the main frame shows: the sender of every message.
+    std::string pageOrigin;
+    // Set by the user's own press or key on the view, taken by one opening
+    // outside: scripts (the hub's own included) count as user actions to WebKit.
+    bool userActivation = false;
     RequestFilter filter;
+    PageFilter pageFilter;
 
     struct Evaluation {
         std::weak_ptr<Native> native;
@@ -125,7 +190,8 @@ struct GtkWebView::Native : std::enable_shared_from_this<GtkWebView::Native> {
     void DeliverMessage(const std::string& url) {
         auto message = WebViewMessage::Parse(url);
         if (!message) return;
-        Verbose(fmt::format("Message: {}", url));
+        message->SetSenderOrigin(pageOrigin);
+        Verbose(fmt::format("Message from {}: {}", pageOrigin, url));
         Raise([&] { owner->OnMessageReceived().Raise(*message); });
     }
 
@@ -136,8 +202,35 @@ struct GtkWebView::Native : std::enable_shared_from_this<GtkWebView::Native> {
         return allowed;
     }
 
+    bool PageAllowed(const std::string& url) {
+        bool allowed = !pageFilter;
+        // A failing filter refuses: the page is not known to be wanted.
+        if (const auto current = pageFilter) Raise([&] { allowed = current(url); });
+        return allowed;
+    }
+
+    void RaisePageStarted(const std::string& url) {
+        pageStartRaised = true;
+        Verbose(fmt::format("Page started: {}", url));
+        Raise([&] { owner->OnPageStarted().Raise(url); });
+    }
+
+    // Opens the address outside when the user asked for it.
+    void LeaveView(const std::string& url, bool userGesture) {
+        const bool byUser = userGesture && userActivation;
+        // One user action, one ask, whatever becomes of it.
+        userActivation = false;
+        if (!IsWebAddress(url) || !byUser) {
+            Warn(fmt::format("[WebView] Refused to open outside: {} ({})", url,
+                             byUser ? "not a web address" : "not asked for by the user"));
+            return;
+        }
+        Verbose(fmt::format("Opening outside: {}", url));
+        OpenExternally(url);
+    }
+
     // True when the navigation is decided here (and must not load).
-    bool Intercept(const std::string& url, bool linkClicked, bool newWindow) {
+    bool Intercept(const std::string& url, bool linkClicked, bool newWindow, bool userGesture) {
         Verbose(fmt::format("Navigation: {}", url));
         const bool allowed = Allowed(url);
         if (torn) return true;
@@ -154,25 +247,44 @@ struct GtkWebView::Native : std::enable_shared_from_this<GtkWebView::Native> {
             return true;
         }
         if (openLinksExternally && (linkClicked || newWindow)) {
-            Verbose(fmt::format("Opening outside: {}", url));
-            OpenExternally(url);
+            LeaveView(url, userGesture);
             return true;
         }
         return false;
     }
 
+    // The first moment the page of a load is known for a page of the main frame
+    // (a navigation's own decision does not say which frame it is for).
+    bool DecideResponse(WebKitResponsePolicyDecision* decision) {
+        if (!webkit_response_policy_decision_is_main_frame_main_resource(decision) ||
+            !webkit_response_policy_decision_is_mime_type_supported(decision))
+            return false;
+        const char* uri = webkit_uri_response_get_uri(webkit_response_policy_decision_get_response(decision));
+        const std::string url = uri ? uri : "";
+        if (!PageAllowed(url)) {
+            Verbose(fmt::format("Page refused: {}", url));
+            webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
+            return true;
+        }
+        RaisePageStarted(url);
+        return false;
+    }
+
     static gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
                                    WebKitPolicyDecisionType type, gpointer data) {
+        const auto keep = static_cast<Native*>(data)->shared_from_this();
+        if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE)
+            return keep->DecideResponse(WEBKIT_RESPONSE_POLICY_DECISION(decision));
         // New windows are all decided in OnCreate, which window.open() reaches
         // without a policy decision.
         if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
-        const auto keep = static_cast<Native*>(data)->shared_from_this();
         auto* action = webkit_navigation_policy_decision_get_navigation_action(
             WEBKIT_NAVIGATION_POLICY_DECISION(decision));
         const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
         const bool linkClicked =
             webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
-        if (!keep->Intercept(uri ? uri : "", linkClicked, false)) return FALSE;
+        if (!keep->Intercept(uri ? uri : "", linkClicked, false, webkit_navigation_action_is_user_gesture(action)))
+            return FALSE;
         webkit_policy_decision_ignore(decision);
         return TRUE;
     }
@@ -224,8 +336,13 @@ struct GtkWebView::Native : std::enable_shared_from_this<GtkWebView::Native> {
         const std::string url = uri ? uri : "";
         if (event == WEBKIT_LOAD_STARTED) {
             keep->loadFailed = false;
-            keep->Verbose(fmt::format("Page started: {}", url));
-            keep->Raise([&] { keep->owner->OnPageStarted().Raise(url); });
+            keep->pageStartRaised = false;
+            return;
+        }
+        if (event == WEBKIT_LOAD_COMMITTED) {
+            keep->pageOrigin = UrlOrigin(url);
+            // Pages that come without an answer (about:blank, data:) start here.
+            if (!keep->pageStartRaised) keep->RaisePageStarted(url);
             return;
         }
         if (event != WEBKIT_LOAD_FINISHED || keep->loadFailed) return;
@@ -254,7 +371,8 @@ struct GtkWebView::Native : std::enable_shared_from_this<GtkWebView::Native> {
     static GtkWidget* OnCreate(WebKitWebView*, WebKitNavigationAction* action, gpointer data) {
         const auto keep = static_cast<Native*>(data)->shared_from_this();
         const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-        if (keep->Intercept(uri ? uri : "", false, true)) return nullptr;
+        if (keep->Intercept(uri ? uri : "", false, true, webkit_navigation_action_is_user_gesture(action)))
+            return nullptr;
         const auto id = std::to_string(NextWindowId());
         keep->Verbose(fmt::format("New window asked for: {}", id));
         keep->Raise([&] { keep->owner->OnMultipleWindowOpened().Raise(id); });
@@ -267,6 +385,11 @@ struct GtkWebView::Native : std::enable_shared_from_this<GtkWebView::Native> {
                                             static_cast<gssize>(LeaveFullScreenScript.size()), nullptr,
                                             nullptr, nullptr, nullptr, nullptr);
         return TRUE;
+    }
+
+    static gboolean OnUserInput(GtkWidget*, GdkEvent*, gpointer data) {
+        static_cast<Native*>(data)->userActivation = true;
+        return FALSE;
     }
 
     static gboolean OnWindowState(GtkWidget*, GdkEventWindowState* event, gpointer data) {
@@ -307,7 +430,11 @@ struct GtkWebView::Native : std::enable_shared_from_this<GtkWebView::Native> {
         g_signal_connect(content, "script-message-received::hub", G_CALLBACK(OnPostedMessage), this);
         g_signal_connect(content, "script-message-received::hubclose", G_CALLBACK(OnPostedClose), this);
 
-        view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content, nullptr));
+        const auto& directory = DataDirectorySetting();
+        context = ContextFor(directory.empty() ? Application::PersistentDataPath() / std::string(DataFolderName)
+                                               : directory);
+        view = WEBKIT_WEB_VIEW(
+            g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content, nullptr));
         g_object_ref_sink(view);
         auto* settings = webkit_web_view_get_settings(view);
         webkit_settings_set_allow_file_access_from_file_urls(settings, FALSE);
@@ -320,6 +447,9 @@ struct GtkWebView::Native : std::enable_shared_from_this<GtkWebView::Native> {
         g_signal_connect(view, "create", G_CALLBACK(OnCreate), this);
         g_signal_connect(view, "close", G_CALLBACK(OnWebKitClose), this);
         g_signal_connect(view, "enter-fullscreen", G_CALLBACK(OnEnterFullScreen), this);
+        g_signal_connect(view, "button-press-event", G_CALLBACK(OnUserInput), this);
+        g_signal_connect(view, "key-press-event", G_CALLBACK(OnUserInput), this);
+        g_signal_connect(view, "touch-event", G_CALLBACK(OnUserInput), this);
 
         toolbar = gtk_toolbar_new();
         AddToolButton("Back", G_CALLBACK(OnBack));
@@ -384,12 +514,15 @@ struct GtkWebView::Native : std::enable_shared_from_this<GtkWebView::Native> {
         gtk_widget_destroy(window);
         g_object_unref(view);
         g_object_unref(content);
+        g_object_unref(context);
         g_object_unref(cancellable);
         window = toolbar = nullptr;
         view = nullptr;
         content = nullptr;
+        context = nullptr;
         cancellable = nullptr;
         filter = {};
+        pageFilter = {};
     }
 };
 
@@ -401,6 +534,8 @@ WebViewBackend GtkWebView::Backend() {
 }
 
 void GtkWebView::SetExternalLinkOpener(ExternalLinkOpener opener) { ExternalOpener() = std::move(opener); }
+
+void GtkWebView::SetDataDirectory(std::filesystem::path directory) { DataDirectorySetting() = std::move(directory); }
 
 GtkWebView::GtkWebView() : native_(std::make_shared<Native>()) {
     if (!GtkMainContext::Initialize()) throw InvalidOperationException("Web views need a display.");
@@ -491,6 +626,11 @@ void GtkWebView::SetVerboseLogging(bool verbose) {
 void GtkWebView::SetRequestFilter(RequestFilter filter) {
     if (native_->torn) return;
     native_->filter = std::move(filter);
+}
+
+void GtkWebView::SetPageFilter(PageFilter filter) {
+    if (native_->torn) return;
+    native_->pageFilter = std::move(filter);
 }
 
 std::string GtkWebView::Url() const {

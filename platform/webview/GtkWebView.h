@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,11 +17,14 @@ namespace platform {
 // "hub" script message handler (rapid navigations are merged by WebKit, posts are
 // not). The page's window.close() always reaches OnCloseRequested. Full screen
 // asked for by the page is refused, and the page leaves the full-screen state it
-// was granted for a moment. File pages never get universal access.
+// was granted for a moment. File pages never get universal access. Each view
+// keeps WebKit's data (storage, caches) in the data folder set when it was made.
 class GtkWebView final : public IWebView {
 public:
     static constexpr std::string_view MessageHandlerName = "hub";
     static constexpr std::string_view CloseHandlerName = "hubclose";
+    // The data folder's name inside the persistent data folder, by default.
+    static constexpr std::string_view DataFolderName = "WebView";
 
     using ExternalLinkOpener = std::function<void(const std::string& url)>;
 
@@ -28,6 +32,9 @@ public:
     static WebViewBackend Backend();
     // Where links leaving the view go; none (the default): the system's handler.
     static void SetExternalLinkOpener(ExternalLinkOpener opener);
+    // Where views made from now on keep WebKit's data; empty (the default): the
+    // DataFolderName folder of the persistent data folder.
+    static void SetDataDirectory(std::filesystem::path directory);
 
     // Raises InvalidOperationException when GTK cannot start.
     GtkWebView();
@@ -51,6 +58,7 @@ public:
     void SetWebContentsDebuggingEnabled(bool enabled) override;
     void SetVerboseLogging(bool verbose) override;
     void SetRequestFilter(RequestFilter filter) override;
+    void SetPageFilter(PageFilter filter) override;
 
     std::string Url() const override;
     void Load(const std::string& url) override;

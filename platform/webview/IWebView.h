@@ -25,6 +25,10 @@ public:
     using JavaScriptCompletion = std::function<void(const WebViewResultPayload&)>;
     // Asked for each navigation of the page; false: the view does not go there.
     using RequestFilter = std::function<bool(const std::string& url)>;
+    // Asked for each page of the main frame once its answer has come (after
+    // redirects), before it replaces the current page; false: it does not, and
+    // no page start is raised for it.
+    using PageFilter = std::function<bool(const std::string& url)>;
 
     ~IWebView() override = default;
 
@@ -51,7 +55,9 @@ public:
     // access from file: pages is never granted.
     virtual void SetAllowFileAccessFromFileURLs(bool allow) = 0;
     // On: links the user follows and new windows the page opens go to the
-    // system's browser instead of this view.
+    // system's browser instead of this view, when they are http or https and
+    // come from the user's own click or key in the page; any other is refused
+    // with a warning and goes nowhere.
     virtual void SetOpenLinksInExternalBrowser(bool open) = 0;
     // The page can be inspected with the web developer tools.
     virtual void SetWebContentsDebuggingEnabled(bool enabled) = 0;
@@ -59,6 +65,8 @@ public:
     virtual void SetVerboseLogging(bool verbose) = 0;
     // None: every navigation is allowed.
     virtual void SetRequestFilter(RequestFilter filter) = 0;
+    // None: every page is shown.
+    virtual void SetPageFilter(PageFilter filter) = 0;
 
     // The address of the current page; empty before the first load.
     virtual std::string Url() const = 0;
@@ -73,9 +81,11 @@ public:
     // does not have them.
     virtual void AddJavaScript(const std::string& script, JavaScriptCompletion completion) = 0;
 
-    // A message of the scheme, sent by navigation or posted to the "hub" handler.
+    // A message of the scheme, sent by navigation or posted to the "hub" handler,
+    // with the origin of the page of the main frame that was showing.
     Event<const WebViewMessage&>& OnMessageReceived() { return messageReceived_; }
-    // A page of the main frame has started loading (its URL).
+    // A page of the main frame has started loading (the address being loaded),
+    // once the page filter let it.
     Event<const std::string&>& OnPageStarted() { return pageStarted_; }
     // It has finished (HTTP status, 0 when there is none; its URL). A load that
     // fails raises OnLoadingErrorReceived instead.

@@ -8,6 +8,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/Math.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/webview/UrlOrigin.h"
 
 namespace platform {
 
@@ -111,6 +112,12 @@ void ScriptedWebView::SetRequestFilter(RequestFilter filter) {
     filter_ = std::move(filter);
 }
 
+void ScriptedWebView::SetPageFilter(PageFilter filter) {
+    if (!Live()) return;
+    Record(fmt::format("SetPageFilter({})", filter ? "set" : "none"));
+    pageFilter_ = std::move(filter);
+}
+
 void ScriptedWebView::Load(const std::string& url) {
     if (!Live()) return;
     loads_.push_back(url);
@@ -177,6 +184,7 @@ std::size_t ScriptedWebView::CompletePendingScripts() {
 void ScriptedWebView::DeliverMessage(const std::string& url) {
     auto message = WebViewMessage::Parse(url);
     if (!message) throw ArgumentException("Not a URL of the web view's message scheme.", "url");
+    message->SetSenderOrigin(UrlOrigin(url_));
     DeliverMessage(*message);
 }
 
@@ -185,10 +193,14 @@ void ScriptedWebView::DeliverMessage(const WebViewMessage& message) {
     Deliver([&] { OnMessageReceived().Raise(message); });
 }
 
-void ScriptedWebView::StartPage(const std::string& url) {
-    if (!Live()) return;
+bool ScriptedWebView::StartPage(const std::string& url) {
+    if (!Live()) return false;
+    bool allowed = !pageFilter_;
+    if (const auto current = pageFilter_) Deliver([&] { allowed = current(url); });
+    if (!allowed || !Live()) return false;
     url_ = url;
     Deliver([&] { OnPageStarted().Raise(url); });
+    return true;
 }
 
 void ScriptedWebView::FinishPage(int statusCode) {

@@ -75,6 +75,7 @@ public:
     void SetWebContentsDebuggingEnabled(bool enabled) override;
     void SetVerboseLogging(bool verbose) override;
     void SetRequestFilter(RequestFilter filter) override;
+    void SetPageFilter(PageFilter filter) override;
 
     std::string Url() const override { return url_; }
     void Load(const std::string& url) override;
@@ -88,6 +89,7 @@ public:
     void ClearCalls() { calls_.clear(); }
     const Settings& CurrentSettings() const { return settings_; }
     bool HasRequestFilter() const { return static_cast<bool>(filter_); }
+    bool HasPageFilter() const { return static_cast<bool>(pageFilter_); }
     // Every script given, evaluated or added, in call order.
     const std::vector<Script>& Scripts() const { return scripts_; }
     std::vector<std::string> EvaluatedScripts() const;
@@ -106,11 +108,14 @@ public:
 
     // The page's side. Each raises the event as the real view does (a listener's
     // failure is logged); after destruction they raise nothing.
-    // A URL of the scheme; any other URL raises ArgumentException.
+    // A URL of the scheme, sent by the current page (its origin is the
+    // message's sender); any other URL raises ArgumentException.
     void DeliverMessage(const std::string& url);
+    // The message as it is, sender included.
     void DeliverMessage(const WebViewMessage& message);
-    // Sets Url and raises OnPageStarted.
-    void StartPage(const std::string& url);
+    // Asks the page filter as the real view does (a failing filter is logged and
+    // refuses); when it lets the page: sets Url, raises OnPageStarted and returns true.
+    bool StartPage(const std::string& url);
     void FinishPage(int statusCode = 200);
     void FailLoading(int code, const std::string& message);
     void RequestClose();
@@ -139,6 +144,7 @@ private:
     bool toolbarShowing_ = false;
     Settings settings_;
     RequestFilter filter_;
+    PageFilter pageFilter_;
     std::string url_;
     std::vector<std::string> calls_;
     std::vector<Script> scripts_;

@@ -39,6 +39,11 @@ public:
     // The field's value, or null when the message has none of that name.
     const std::string* Find(std::string_view name) const;
 
+    // The origin (UrlOrigin) of the page that sent the message, as the view saw
+    // it; empty when the view knows no page.
+    const std::string& SenderOrigin() const { return senderOrigin_; }
+    void SetSenderOrigin(std::string origin) { senderOrigin_ = std::move(origin); }
+
     bool operator==(const WebViewMessage&) const = default;
 
 private:
@@ -46,6 +51,7 @@ private:
     std::string scheme_;
     std::string path_;
     std::vector<Field> args_;
+    std::string senderOrigin_;
 };
 
 }  // namespace platform

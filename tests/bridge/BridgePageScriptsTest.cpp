@@ -11,6 +11,7 @@
 
 #include "bridge/HubText.h"
 #include "bridge/ResultContext.h"
+#include "tests/support/CiSkip.h"
 #include "tests/bridge/NodeRunner.h"
 #include "tests/support/TempDir.h"
 
@@ -63,7 +64,7 @@ TEST(BridgePageScriptsTest, FunctionBodiesUseTheEngineInstanceGlobal) {
 }
 
 TEST(BridgePageScriptsTest, HubTextsReachTheBridgeObjectUnchangedThroughThePageFunction) {
-    if (!bridgetest::NodeAvailable()) GTEST_SKIP() << "node is not installed";
+    if (!bridgetest::NodeAvailable()) HUB_SKIP_OR_FAIL_ON_CI("node is not installed");
     const std::vector<std::string> texts{
         Quorvane::HubText(GameHubCommand::Ping, "Pong"),
         Quorvane::HubText(GameHubCommand::ShowRewardedAd,
@@ -85,7 +86,7 @@ TEST(BridgePageScriptsTest, HubTextsReachTheBridgeObjectUnchangedThroughThePageF
 }
 
 TEST(BridgePageScriptsTest, MaximazeAndMinimazeSwitchTheEngineInstanceFullScreen) {
-    if (!bridgetest::NodeAvailable()) GTEST_SKIP() << "node is not installed";
+    if (!bridgetest::NodeAvailable()) HUB_SKIP_OR_FAIL_ON_CI("node is not installed");
     const auto calls = RunPageScript(PageWithEngineInstance({
         std::string(BridgePageScripts::MaximizeFunctionBody),
         std::string(BridgePageScripts::MinimizeFunctionBody),
@@ -133,7 +134,7 @@ function fire() { for (const l of listeners.fullscreenchange || []) l(); }
 )JS";
 
 TEST(BridgePageScriptsTest, FullScreenBlockerRefusesRequestsAndLeavesFullScreenAtOnce) {
-    if (!bridgetest::NodeAvailable()) GTEST_SKIP() << "node is not installed";
+    if (!bridgetest::NodeAvailable()) HUB_SKIP_OR_FAIL_ON_CI("node is not installed");
     std::string page = FullScreenPage;
     page.replace(page.find("%BLOCKER%"), 9,
                  nlohmann::json(std::string(BridgePageScripts::FullScreenBlocker)).dump());

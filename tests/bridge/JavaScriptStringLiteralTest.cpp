@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/CiSkip.h"
 #include "tests/bridge/NodeRunner.h"
 #include "tests/support/TempDir.h"
 
@@ -139,7 +140,7 @@ TEST(JavaScriptStringLiteralTest, WritesEachCharacterAsTheProtocolSays) {
 }
 
 TEST(JavaScriptStringLiteralTest, NodeReadsTheTextBackFromEveryLiteral) {
-    if (!bridgetest::NodeAvailable()) GTEST_SKIP() << "node is not installed";
+    if (!bridgetest::NodeAvailable()) HUB_SKIP_OR_FAIL_ON_CI("node is not installed");
     std::vector<std::string> texts;
     for (const auto& c : Cases()) texts.push_back(c.text);
     const auto lines = EvaluateInNode(texts);
@@ -151,7 +152,7 @@ TEST(JavaScriptStringLiteralTest, NodeReadsTheTextBackFromEveryLiteral) {
 }
 
 TEST(JavaScriptStringLiteralTest, NodeReadsEveryCodePointBack) {
-    if (!bridgetest::NodeAvailable()) GTEST_SKIP() << "node is not installed";
+    if (!bridgetest::NodeAvailable()) HUB_SKIP_OR_FAIL_ON_CI("node is not installed");
     std::string all;
     for (char32_t cp = 0; cp <= 0x10FFFF; ++cp) {
         if (cp >= 0xD800 && cp <= 0xDFFF) continue;
@@ -177,7 +178,7 @@ TEST(JavaScriptStringLiteralTest, NodeReadsEveryCodePointBack) {
 }
 
 TEST(JavaScriptStringLiteralTest, NodeReadsArbitraryBytesAsItsOwnUtf8DecoderDoes) {
-    if (!bridgetest::NodeAvailable()) GTEST_SKIP() << "node is not installed";
+    if (!bridgetest::NodeAvailable()) HUB_SKIP_OR_FAIL_ON_CI("node is not installed");
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> length(0, 24);
     std::uniform_int_distribution<int> byte(0, 255);

@@ -24,6 +24,7 @@
 #include "platform/webview/GtkMainContext.h"
 #include "platform/webview/GtkWebView.h"
 #include "platform/webview/WebViewFactory.h"
+#include "tests/support/CiSkip.h"
 #include "tests/hub/hosting/HostingFakes.h"
 #include "tests/hub/localgames/LocalGamesTest.h"
 #include "tests/hub/localgames/WebBuildFixture.h"
@@ -63,8 +64,8 @@ std::string SavedKey(const std::string& key) { return std::string(Bundle) + "_" 
 class WebGameEndToEndTest : public localgamestest::LocalGamesTest {
 protected:
     void SetUp() override {
-        if (!testsupport::HasDisplay()) GTEST_SKIP() << "needs a display; run under xvfb-run";
-        if (!WebBuildFixture::BrotliAvailable()) GTEST_SKIP() << "brotli tool not installed";
+        if (!testsupport::HasDisplay()) HUB_SKIP_OR_FAIL_ON_CI("needs a display; run under xvfb-run");
+        if (!WebBuildFixture::BrotliAvailable()) HUB_SKIP_OR_FAIL_ON_CI("brotli tool not installed");
         LocalGamesTest::SetUp();
         ASSERT_TRUE(platform::GtkMainContext::Initialize());
         platform::WebViewFactory::SetBackend(platform::GtkWebView::Backend());

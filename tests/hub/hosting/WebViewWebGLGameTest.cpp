@@ -166,6 +166,89 @@ TEST_F(WebViewWebGLGameTest, TextsWaitForSystemInitializeAndKeepTheirOrder) {
     EXPECT_LT(firstAdded, firstSent);
 }
 
+TEST_F(WebViewWebGLGameTest, ANewPageWaitsForItsOwnSystemInitialize) {
+    Open();
+    view_->DeliverMessage(InitializeMessage);
+    host_->SendToGame(GameHubCommand::Ping, "before");
+    ASSERT_EQ(SentTexts().size(), 1u);
+
+    // The page reloads: what the hub sends now (answers to what the new page
+    // asks before it is ready, too) waits for the new page's SystemInitialize.
+    ASSERT_TRUE(view_->StartPage(GameUrl));
+    view_->DeliverMessage("hubview://message?command=Ping&values=null");
+    host_->SendToGame(GameHubCommand::Ping, "Pong");
+    host_->SendToGame(GameHubCommand::LoadSavableValue, "7");
+    EXPECT_EQ(SentTexts().size(), 1u);
+    EXPECT_EQ(view_->AddedScripts().size(), 3u);
+
+    view_->DeliverMessage(InitializeMessage);
+    EXPECT_EQ(SentTexts(), (std::vector<std::string>{SendCall("Ping;before"), SendCall("Ping;Pong"),
+                                                     SendCall("LoadSavableValue;7")}));
+    // The new page got the page functions again before its texts.
+    EXPECT_EQ(view_->AddedScripts().size(), 6u);
+}
+
+TEST_F(WebViewWebGLGameTest, MessagesOfPagesOfAnotherOriginAreIgnored) {
+    Open();
+    std::vector<float> progress;
+    host_->OnProgressValue().Add([&](float value) { progress.push_back(value); });
+    view_->DeliverMessage(InitializeMessage);
+    const std::string save =
+        "hubview://message?command=SaveValue&values=%7B%22key%22%3A%22level%22%2C%22value%22%3A%2299%22%7D";
+
+    // An outside game may move to pages of other sites; they do not get the bridge.
+    for (const char* page : {"https://evil.example/steal.html", "http://games.example.com/tides/index.html",
+                             "https://games.example.com:8443/tides/index.html", "about:blank"}) {
+        SCOPED_TRACE(page);
+        log_->Clear();
+        ASSERT_TRUE(view_->StartPage(page));
+        view_->DeliverMessage(save);
+        view_->DeliverMessage("hubview://progress?value=0.5");
+        EXPECT_EQ(log_->CountContaining("Ignored a message of a page of another origin than the game's "
+                                        "(https://games.example.com)"),
+                  2u);
+    }
+    platform::WebViewMessage unsent = *platform::WebViewMessage::Parse(save);
+    view_->DeliverMessage(unsent);
+    EXPECT_EQ(received_, (std::vector<Received>{{GameHubCommand::SystemInitialize, std::nullopt}}));
+    EXPECT_TRUE(progress.empty());
+
+    // Back on a page of the game's own origin, the bridge answers again.
+    ASSERT_TRUE(view_->StartPage("https://GAMES.example.com:443/tides/level2.html"));
+    view_->DeliverMessage(save);
+    EXPECT_EQ(received_.back(), (Received{GameHubCommand::SaveValue, R"({"key":"level","value":"99"})"}));
+}
+
+TEST_F(WebViewWebGLGameTest, AHubGameShowsPagesOfItsServerOnly) {
+    testsupport::TempDir root;
+    std::ofstream(root.Path() / "index.html") << "<html></html>";
+    host_->OpenLocalWebGLHttpServer(root.Path());
+    ASSERT_EQ(view_->Loads().size(), 1u);
+    const auto origin = view_->Loads()[0];
+    ASSERT_TRUE(view_->HasPageFilter());
+    int started = 0;
+    host_->OnPluginStarted().Add([&] { ++started; });
+
+    EXPECT_TRUE(view_->StartPage(origin + "/index.html"));
+    EXPECT_TRUE(view_->StartPage(origin + "/level2.html?from=1"));
+    for (const std::string page : {"http://127.0.0.1:" + std::to_string(testsupport::PortOf(origin)) + "/",
+                                   std::string("https://evil.example/index.html"), std::string("about:blank")}) {
+        SCOPED_TRACE(page);
+        EXPECT_FALSE(view_->StartPage(page));
+        EXPECT_TRUE(log_->Contains("Refused a page of another origin than the game's (" + origin + "): " + page));
+    }
+    EXPECT_EQ(started, 2);
+    EXPECT_EQ(view_->Url(), origin + "/level2.html?from=1");
+
+    // An outside game's view has no such filter.
+    auto& other = static_cast<ScriptedWebView&>(WebViewFactory::Create());
+    auto outside = std::make_shared<WebViewWebGLGame>(other);
+    outside->OpenUrl(GameUrl);
+    EXPECT_FALSE(other.HasPageFilter());
+    host_->Close();
+    EXPECT_FALSE(view_->HasPageFilter());
+}
+
 TEST_F(WebViewWebGLGameTest, TextsReachThePageFunctionExactly) {
     Open();
     view_->DeliverMessage(InitializeMessage);

@@ -12,6 +12,7 @@
 #include "bridge/GameMessage.h"
 #include "hub/localgames/LocalCachedGameData.h"
 #include "hub/localgames/LocalGamesStructureDirector.h"
+#include "tests/support/CiSkip.h"
 #include "tests/hub/localgames/LocalGamesTest.h"
 #include "tests/hub/localgames/WebBuildFixture.h"
 #include "tests/support/SourceTree.h"
@@ -83,9 +84,9 @@ Quorvane::GameMessage ReadMessage(const std::string& url) {
 }
 
 TEST_P(HubPageTest, LoadsTheBuildAndSpeaksTheBridge) {
-    if (!NodeAvailable()) GTEST_SKIP() << "node not installed";
+    if (!NodeAvailable()) HUB_SKIP_OR_FAIL_ON_CI("node not installed");
     if (std::get<0>(GetParam()) == WebBuildFixture::Variant::Brotli && !WebBuildFixture::BrotliAvailable())
-        GTEST_SKIP() << "brotli tool not installed";
+        HUB_SKIP_OR_FAIL_ON_CI("brotli tool not installed");
     const auto result = RunPage();
     ASSERT_FALSE(result.is_discarded());
     EXPECT_TRUE(result["engineInstance"].get<bool>());

@@ -14,6 +14,7 @@
 #include "hub/localgames/RelativeDirectoryStructureService.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/EngineLog.h"
+#include "tests/support/CiSkip.h"
 #include "tests/hub/localgames/LocalGamesTest.h"
 #include "tests/hub/localgames/MockAnalyticsDirector.h"
 #include "tests/hub/localgames/TestZip.h"
@@ -127,7 +128,7 @@ TEST_F(LocalGamesPersistentStorageDirectorTest, SaveZipUnpacksRewritesAndReports
 }
 
 TEST_F(LocalGamesPersistentStorageDirectorTest, BrotliBuildIsCachedWithItsCompressedFiles) {
-    if (!WebBuildFixture::BrotliAvailable()) GTEST_SKIP() << "brotli tool not installed";
+    if (!WebBuildFixture::BrotliAvailable()) HUB_SKIP_OR_FAIL_ON_CI("brotli tool not installed");
     const auto zip = Downloads() / "br.zip";
     WebBuildFixture::Zip(WebBuildFixture::Variant::Brotli, zip);
     auto director = MakeDirector();

@@ -10,6 +10,7 @@
 #include "hub/localgames/LocalCachedGameData.h"
 #include "platform/core/DotNetText.h"
 #include "platform/engine/Application.h"
+#include "tests/support/CiSkip.h"
 #include "tests/hub/localgames/LocalGamesTest.h"
 #include "tests/hub/localgames/WebBuildFixture.h"
 
@@ -112,7 +113,7 @@ TEST_F(LocalGamesStructureDirectorTest, RewritesTheFixtureBuildIntoTheHubPage) {
 }
 
 TEST_F(LocalGamesStructureDirectorTest, RewritesTheBrotliVariantWithItsCompressedNames) {
-    if (!WebBuildFixture::BrotliAvailable()) GTEST_SKIP() << "brotli tool not installed";
+    if (!WebBuildFixture::BrotliAvailable()) HUB_SKIP_OR_FAIL_ON_CI("brotli tool not installed");
     WebBuildFixture::Materialize(WebBuildFixture::Variant::Brotli, Game());
     const auto page = Rewrite();
     EXPECT_NE(page.find(R"(dataUrl: buildUrl + "/webbuild.data.br")"), std::string::npos);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -12,9 +13,12 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/webview/GtkMainContext.h"
 #include "platform/webview/WebViewFactory.h"
+#include "tests/support/CiSkip.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WebViewFrames.h"
+#include "tests/support/WebViewInput.h"
 
 namespace {
 
@@ -28,8 +32,9 @@ using platform::WebViewResultPayload;
 class GtkWebViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!testsupport::HasDisplay()) GTEST_SKIP() << "needs a display; run under xvfb-run";
+        if (!testsupport::HasDisplay()) HUB_SKIP_OR_FAIL_ON_CI("needs a display; run under xvfb-run");
         ASSERT_TRUE(platform::GtkMainContext::Initialize());
+        GtkWebView::SetDataDirectory(DataFolder());
         WebViewFactory::SetBackend(GtkWebView::Backend());
         view_ = &static_cast<GtkWebView&>(WebViewFactory::Create());
         view_->SetFrame({0, 0, 640, 480});
@@ -41,9 +46,14 @@ protected:
     void TearDown() override {
         WebViewFactory::ClearBackend();
         GtkWebView::SetExternalLinkOpener({});
+        GtkWebView::SetDataDirectory({});
     }
 
-    bool RunUntil(const std::function<bool()>& done) { return testsupport::RunFramesUntil(scope_.Frames(), done); }
+    std::filesystem::path DataFolder() const { return dir_.Path() / "webkit"; }
+
+    bool RunUntil(const std::function<bool()>& done) {
+        return testsupport::RunFramesUntil(scope_.Frames(), done, std::chrono::seconds(30));
+    }
 
     // A page in the temporary folder; its file URL.
     std::string Page(const std::string& name, const std::string& script, const std::string& body = {}) {
@@ -105,6 +115,7 @@ TEST_F(GtkWebViewTest, SchemeNavigationsAreDeliveredAndNeverLoad) {
     EXPECT_EQ(messages_[0].Path(), "message");
     EXPECT_EQ(*messages_[0].Find("command"), "SystemInitialize");
     EXPECT_EQ(*messages_[0].Find("values"), "a\"b\nc");
+    EXPECT_EQ(messages_[0].SenderOrigin(), "file://");
 
     // The page stays: a second navigation is caught the same way.
     EXPECT_EQ(Evaluate("location.href = 'hubview://progress?value=0.5'; document.readyState").resultCode, "0");
@@ -131,6 +142,107 @@ TEST_F(GtkWebViewTest, PostedMessagesArriveAllAndInOrder) {
     EXPECT_EQ(MessagesOn("burst"), expected);
     EXPECT_EQ(MessagesOn("text")[0], "\xC3\xA9 \xF0\x9F\x98\x80");
     EXPECT_EQ(messages_.size(), 101u);
+}
+
+// Two sites on two local servers: "game" pages and "other" pages, each page a
+// script that posts its name as a message and may go on to an address.
+class TwoSites {
+public:
+    TwoSites() {
+        for (auto* server : {&game_, &other_}) {
+            server->Routes().Get("/page", [](const httplib::Request& request, httplib::Response& response) {
+                const auto next = request.get_param_value("next");
+                response.set_content(
+                    "<!DOCTYPE html><html><body><script>"
+                    "window.webkit.messageHandlers.hub.postMessage('hubview://page?i=' + location.port);"
+                    "localStorage.setItem('visited', location.href);" +
+                        (next.empty() ? std::string() : "location.href = '" + next + "';") +
+                        "</script></body></html>",
+                    "text/html");
+            });
+            server->Start();
+        }
+    }
+
+    std::string Game(const std::string& next = {}) const { return Page(game_, next); }
+    std::string Other(const std::string& next = {}) const { return Page(other_, next); }
+    std::string GameOrigin() const { return game_.Url(""); }
+    std::string OtherOrigin() const { return other_.Url(""); }
+
+private:
+    static std::string Page(const testsupport::LocalHttpServer& server, const std::string& next) {
+        return server.Url("/page") + (next.empty() ? "" : "?next=" + httplib::detail::encode_query_param(next));
+    }
+
+    testsupport::LocalHttpServer game_;
+    testsupport::LocalHttpServer other_;
+};
+
+TEST_F(GtkWebViewTest, APageThatMovesOnStartsWithTheAddressBeingLoaded) {
+    TwoSites sites;
+    std::vector<std::string> started;
+    view_->OnPageStarted().Add([&](const std::string& url) { started.push_back(url); });
+    const auto next = sites.Other();
+    const auto first = sites.Game(next);
+
+    view_->Load(first);
+    ASSERT_TRUE(RunUntil([&] { return finished_.size() == 2; }));
+
+    EXPECT_EQ(started, (std::vector<std::string>{first, next}));
+    EXPECT_EQ(finished_, (std::vector<std::string>{first, next}));
+}
+
+TEST_F(GtkWebViewTest, MessagesCarryTheOriginOfThePageThatSentThem) {
+    TwoSites sites;
+    view_->Load(sites.Game(sites.Other()));
+    ASSERT_TRUE(RunUntil([&] { return MessagesOn("page").size() == 2; }));
+
+    EXPECT_EQ(messages_[0].SenderOrigin(), sites.GameOrigin());
+    EXPECT_EQ(messages_[1].SenderOrigin(), sites.OtherOrigin());
+}
+
+TEST_F(GtkWebViewTest, APageTheFilterRefusesNeverReplacesTheCurrentOne) {
+    TwoSites sites;
+    std::vector<std::string> asked;
+    view_->SetPageFilter([&](const std::string& url) {
+        asked.push_back(url);
+        return url.starts_with(sites.GameOrigin());
+    });
+    std::vector<std::string> started;
+    view_->OnPageStarted().Add([&](const std::string& url) { started.push_back(url); });
+    std::vector<int> errors;
+    view_->OnLoadingErrorReceived().Add([&](int code, const std::string&) { errors.push_back(code); });
+    const auto refused = sites.Other();
+    const auto first = sites.Game(refused);
+
+    view_->Load(first);
+    ASSERT_TRUE(RunUntil([&] { return asked.size() == 2 && !errors.empty(); }));
+
+    EXPECT_EQ(asked, (std::vector<std::string>{first, refused}));
+    EXPECT_EQ(started, (std::vector<std::string>{first}));
+    EXPECT_EQ(finished_, (std::vector<std::string>{first}));
+    EXPECT_EQ(Evaluate("location.href").data, first);
+    EXPECT_EQ(Evaluate("window.webkit.messageHandlers.hub.postMessage('hubview://still?i=here'); 0").resultCode, "0");
+    ASSERT_TRUE(RunUntil([&] { return !MessagesOn("still").empty(); }));
+    EXPECT_EQ(messages_.back().SenderOrigin(), sites.GameOrigin());
+}
+
+TEST_F(GtkWebViewTest, WebKitKeepsItsDataInTheFolderOfTheView) {
+    TwoSites sites;
+    LoadAndWait(sites.Game());
+    EXPECT_EQ(Evaluate("localStorage.getItem('visited')").data, sites.Game());
+
+    const auto files = [](const std::filesystem::path& folder) {
+        std::size_t count = 0;
+        std::error_code error;
+        for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+             !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+            count += it->is_regular_file() ? 1 : 0;
+        return count;
+    };
+    // The page's storage and WebKit's caches, not the user's data folder.
+    EXPECT_GT(files(DataFolder() / "data"), 0u);
+    EXPECT_GT(files(DataFolder() / "cache"), 0u);
 }
 
 TEST_F(GtkWebViewTest, EvaluatesScriptsWithAResultCode) {
@@ -270,34 +382,77 @@ TEST_F(GtkWebViewTest, FileAccessSwitchesApply) {
     EXPECT_EQ(view_->Url(), page);
 }
 
-TEST_F(GtkWebViewTest, LinksAndNewWindowsGoOutsideWhenAsked) {
+TEST_F(GtkWebViewTest, NewWindowsAreOnlyReportedUntilLinksGoOutside) {
     std::vector<std::string> opened;
     GtkWebView::SetExternalLinkOpener([&](const std::string& url) { opened.push_back(url); });
     std::vector<std::string> windows;
     view_->OnMultipleWindowOpened().Add([&](const std::string& id) { windows.push_back(id); });
-    const auto page = Page("index.html",
-                           "function click(id) { document.getElementById(id).click(); return 0; }",
-                           "<a id=\"link\" href=\"https://example.com/more\">more</a>"
-                           "<a id=\"blank\" target=\"_blank\" href=\"https://example.com/blank\">blank</a>");
+    const auto page = Page("index.html", "", "<a id=\"blank\" target=\"_blank\" href=\"https://example.com/blank\">b</a>");
     LoadAndWait(page);
 
-    // Not asked yet: new windows are only reported, and none opens.
     EXPECT_EQ(Evaluate("String(window.open('https://example.com/popup'))").data, "null");
-    EXPECT_EQ(Evaluate("click('blank')").resultCode, "0");
+    EXPECT_EQ(Evaluate("document.getElementById('blank').click(); 0").resultCode, "0");
     ASSERT_TRUE(RunUntil([&] { return windows.size() == 2; }));
     EXPECT_NE(windows[0], windows[1]);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(Evaluate("location.href").data, page);
+}
 
+// Outside, the system's handler opens whatever it is given (files, mail, other
+// programs): only web pages the user clicked go there; the hub's own scripts
+// count as user actions to WebKit and must not.
+TEST_F(GtkWebViewTest, OnlyTheUsersOwnClicksOnWebAddressesGoOutside) {
+    platform::ScopedLogCapture log;
+    std::vector<std::string> opened;
+    GtkWebView::SetExternalLinkOpener([&](const std::string& url) { opened.push_back(url); });
+    const auto page = Page("index.html",
+                           "function setLink(href, target) {"
+                           "  var link = document.getElementById('link'); link.href = href; link.target = target;"
+                           "  return 0;"
+                           "}",
+                           "<a id=\"link\" href=\"#\" style=\"position:fixed;left:0;top:0;width:100%;height:100%\">x</a>");
+    LoadAndWait(page);
     view_->SetOpenLinksInExternalBrowser(true);
-    EXPECT_EQ(Evaluate("click('link')").resultCode, "0");
-    ASSERT_TRUE(RunUntil([&] { return opened.size() == 1; }));
-    EXPECT_EQ(Evaluate("window.open('https://example.com/popup'); 0").resultCode, "0");
-    ASSERT_TRUE(RunUntil([&] { return opened.size() == 2; }));
-    EXPECT_EQ(Evaluate("click('blank')").resultCode, "0");
-    ASSERT_TRUE(RunUntil([&] { return opened.size() == 3; }));
 
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/more", "https://example.com/popup",
-                                                "https://example.com/blank"}));
-    EXPECT_EQ(windows.size(), 2u);
+    struct Case {
+        const char* href;
+        const char* target;
+        bool byUser;
+        bool opens;
+    };
+    const std::vector<Case> cases = {
+        {"https://example.com/more", "", true, true},
+        {"http://example.com/blank", "_blank", true, true},
+        {"https://example.com/scripted", "", false, false},
+        {"https://example.com/scripted-blank", "_blank", false, false},
+        {"mailto:someone@example.com", "", true, false},
+        {"file:///etc/hostname", "", true, false},
+        {"ftp://example.com/file", "_blank", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.href);
+        const auto openedBefore = opened.size();
+        const auto refusedBefore = log->CountContaining("Refused to open outside");
+        ASSERT_EQ(Evaluate(std::string("setLink('") + c.href + "', '" + c.target + "')").resultCode, "0");
+        if (c.byUser)
+            ASSERT_TRUE(testsupport::ClickWebView(20, 20));
+        else
+            ASSERT_EQ(Evaluate("document.getElementById('link').click(); 0").resultCode, "0");
+        ASSERT_TRUE(RunUntil([&] {
+            return opened.size() > openedBefore || log->CountContaining("Refused to open outside") > refusedBefore;
+        }));
+        EXPECT_EQ(opened.size() > openedBefore, c.opens);
+        if (c.opens) EXPECT_EQ(opened.back(), c.href);
+        else EXPECT_TRUE(log->Contains(std::string("Refused to open outside: ") + c.href));
+    }
+
+    // Windows opened by script, one after another, open nothing (each script
+    // counts as a user action to WebKit, which lets one window through).
+    const auto refusedBefore = log->CountContaining("Refused to open outside");
+    for (const char* url : {"https://example.com/a", "file:///etc/passwd", "ftp://example.com/b"})
+        EXPECT_EQ(Evaluate(std::string("window.open('") + url + "'); 0").resultCode, "0");
+    ASSERT_TRUE(RunUntil([&] { return log->CountContaining("Refused to open outside") == refusedBefore + 3; })) << ::testing::PrintToString(log->Lines());
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/more", "http://example.com/blank"}));
     EXPECT_EQ(Evaluate("location.href").data, page);
 }
 
