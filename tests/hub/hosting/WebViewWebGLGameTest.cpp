@@ -231,7 +231,7 @@ TEST_F(WebViewWebGLGameTest, AHubGameShowsPagesOfItsServerOnly) {
 
     EXPECT_TRUE(view_->StartPage(origin + "/index.html"));
     EXPECT_TRUE(view_->StartPage(origin + "/level2.html?from=1"));
-    for (const std::string page : {"http://127.0.0.1:" + std::to_string(testsupport::PortOf(origin)) + "/",
+    for (const std::string& page : {"http://127.0.0.1:" + std::to_string(testsupport::PortOf(origin)) + "/",
                                    std::string("https://evil.example/index.html"), std::string("about:blank")}) {
         SCOPED_TRACE(page);
         EXPECT_FALSE(view_->StartPage(page));
