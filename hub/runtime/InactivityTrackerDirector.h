@@ -3,13 +3,12 @@
 #include <memory>
 
 #include "hub/core/IAfkDirector.h"
+#include "hub/remoteconfig/IRemoteConfigDirector.h"
 #include "platform/core/Event.h"
 #include "platform/di/Deps.h"
 #include "platform/di/ITickable.h"
 
 namespace hub {
-
-class IRemoteConfigDirector;
 
 // Tells, from touches, the primary mouse button and focus regains, whether the
 // player is idle. Entering the idle state happens at a once-a-second check,

@@ -6,36 +6,166 @@
 
 #include <fmt/format.h>
 
+#include "hub/accounts/IAuthDirector.h"
+#include "hub/catalog/IHubCatalogDirector.h"
+#include "hub/catalog/IHubCategoryDirector.h"
 #include "hub/core/IAdsDirector.h"
 #include "hub/core/IAnalyticsDirector.h"
 #include "hub/remoteconfig/HubRemoteConfig.h"
 #include "hub/remoteconfig/IRemoteConfigDirector.h"
+#include "hub/server/IServerSelectionDirector.h"
+#include "platform/core/Exception.h"
 #include "platform/core/EnumNames.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskCompletionSource.h"
 
 namespace runtimetest {
 
+// How a faked boot step ends.
+enum class Step { Succeed, ReturnFalse, Throw, Cancel, Hold };
+
+inline const char* StepName(Step step) {
+    switch (step) {
+        case Step::Succeed: return "succeeds";
+        case Step::ReturnFalse: return "returns false";
+        case Step::Throw: return "throws";
+        case Step::Cancel: return "is cancelled on its own";
+        case Step::Hold: return "never ends";
+    }
+    return "";
+}
+
+// One faked operation: its result by the mode, its calls counted, a held call
+// kept for the test to finish.
+template <typename T>
+struct StepControl {
+    Step mode = Step::Succeed;
+    int calls = 0;
+    std::shared_ptr<platform::TaskCompletionSource<T>> held;
+
+    platform::Task<T> Run(T success, T failure) {
+        ++calls;
+        switch (mode) {
+            case Step::Succeed: return platform::Task<T>::FromResult(success);
+            case Step::ReturnFalse: return platform::Task<T>::FromResult(failure);
+            case Step::Throw:
+                return platform::Task<T>::FromException(
+                    std::make_exception_ptr(platform::InvalidOperationException("step broke")));
+            case Step::Cancel:
+                return platform::Task<T>::FromException(std::make_exception_ptr(platform::OperationCanceledException()));
+            case Step::Hold: break;
+        }
+        held = std::make_shared<platform::TaskCompletionSource<T>>();
+        return held->GetTask();
+    }
+};
+
+template <>
+struct StepControl<void> {
+    Step mode = Step::Succeed;
+    int calls = 0;
+    std::shared_ptr<platform::TaskCompletionSource<>> held;
+
+    platform::Task<> Run() {
+        ++calls;
+        switch (mode) {
+            case Step::Succeed:
+            case Step::ReturnFalse: return platform::Task<>::CompletedTask();
+            case Step::Throw:
+                return platform::Task<>::FromException(
+                    std::make_exception_ptr(platform::InvalidOperationException("step broke")));
+            case Step::Cancel:
+                return platform::Task<>::FromException(std::make_exception_ptr(platform::OperationCanceledException()));
+            case Step::Hold: break;
+        }
+        held = std::make_shared<platform::TaskCompletionSource<>>();
+        return held->GetTask();
+    }
+};
+
+class FakeServerSelection : public hub::IServerSelectionDirector {
+public:
+    platform::Uri SelectedServer() const override { return platform::Uri("about:blank"); }
+    bool SelectedServerMissed() const override { return true; }
+    platform::Task<bool> SelectServer(platform::CancellationToken) override { return step.Run(true, false); }
+    StepControl<bool> step;
+};
+
+class FakeCatalogDirector : public hub::IHubCatalogDirector {
+public:
+    const std::vector<std::shared_ptr<hub::GameContainer>>& Container() const override { return rows; }
+    platform::Event<>& OnCatalogUpdate() override { return update; }
+    platform::Task<bool> InitializeAsync(std::string group, std::string backupUrl, platform::CancellationToken,
+                                         hub::ProgressSink progress) override {
+        lastGroup = group;
+        lastBackupUrl = backupUrl;
+        if (progress) progress(0.5f);
+        return step.Run(true, false);
+    }
+    platform::Task<bool> LoadNextPartData(hub::ProgressSink) override { return platform::Task<bool>::FromResult(true); }
+
+    StepControl<bool> step;
+    std::string lastGroup;
+    std::string lastBackupUrl;
+    std::vector<std::shared_ptr<hub::GameContainer>> rows;
+    platform::Event<> update;
+};
+
+class FakeCategoryDirector : public hub::IHubCategoryDirector {
+public:
+    const std::vector<std::shared_ptr<hub::GameContainer>>& Categories() const override { return categories; }
+    std::shared_ptr<const hub::GameContainer> Category() const override { return nullptr; }
+    platform::Event<>& OnCategoriesUpdate() override { return categoriesUpdate; }
+    platform::Event<const std::string&>& OnCategoryUpdate() override { return categoryUpdate; }
+    platform::Task<bool> InitializeAsync(std::string url, platform::CancellationToken, hub::ProgressSink) override {
+        lastUrl = url;
+        return step.Run(true, false);
+    }
+    platform::Task<bool> LoadCategories(hub::ProgressSink) override { return platform::Task<bool>::FromResult(true); }
+    platform::Task<bool> LoadCategoryData(std::string, int, hub::ProgressSink) override {
+        return platform::Task<bool>::FromResult(true);
+    }
+
+    StepControl<bool> step;
+    std::string lastUrl;
+    std::vector<std::shared_ptr<hub::GameContainer>> categories;
+    platform::Event<> categoriesUpdate;
+    platform::Event<const std::string&> categoryUpdate;
+};
+
+// The sign-in stub whose initial sign-up the test controls.
+class FakeAuthDirector : public hub::IAuthDirector {
+public:
+    platform::Event<>& OnUpdateAuth() override { return update; }
+    bool IsAuthSupport() const override { return false; }
+    const hub::AuthUser& User() const override { return user; }
+    std::optional<std::string> QuorvaneAuthToken() const override { return std::nullopt; }
+    platform::Task<> InitialSignUpAsync(platform::CancellationToken) override { return step.Run(); }
+    platform::Task<> SignInWithGoogleAsync(platform::CancellationToken) override { return {}; }
+    platform::Task<> LogoutToGuestAsync(platform::CancellationToken) override { return {}; }
+
+    StepControl<void> step;
+    platform::Event<> update;
+    hub::AuthUser user;
+};
+
 // Remote values the test edits; both start-ups complete at once unless the test
 // holds them back.
 class FakeRemoteConfigDirector : public hub::IRemoteConfigDirector {
 public:
-    platform::Task<> InitializeSdkAsync(platform::CancellationToken) override {
-        ++sdkStarts;
-        return sdkStart ? sdkStart->GetTask() : platform::Task<>::CompletedTask();
-    }
+    platform::Task<> InitializeSdkAsync(platform::CancellationToken) override { return sdkStep.Run(); }
     platform::Task<std::shared_ptr<const hub::HubRemoteConfig>> InitializeRemoteConfigAsync(
         platform::CancellationToken) override {
         built = values;
-        return platform::Task<std::shared_ptr<const hub::HubRemoteConfig>>::FromResult(values);
+        return valuesStep.Run(values, values);
     }
     std::shared_ptr<const hub::HubRemoteConfig> RemoteConfig() const override { return built; }
 
     std::shared_ptr<hub::HubRemoteConfig> values = std::make_shared<hub::HubRemoteConfig>();
     // Null until the remote values are read, as in the real director.
     std::shared_ptr<const hub::HubRemoteConfig> built;
-    std::shared_ptr<platform::TaskCompletionSource<>> sdkStart;
-    int sdkStarts = 0;
+    StepControl<void> sdkStep;
+    StepControl<std::shared_ptr<const hub::HubRemoteConfig>> valuesStep;
 };
 
 // Keeps every report as one line, in order.
@@ -108,14 +238,11 @@ public:
         if (value && paid) paid(hub::AdInfo{});
     }
     void SetBannerPosition(hub::BannerPosition position) override { bannerPositions.push_back(position); }
-    platform::Task<> InitializeSdkAsync(platform::CancellationToken) override {
-        ++sdkStarts;
-        return platform::Task<>::CompletedTask();
-    }
+    platform::Task<> InitializeSdkAsync(platform::CancellationToken) override { return sdkStep.Run(); }
 
     bool denied = false;
     int interstitialRequests = 0;
-    int sdkStarts = 0;
+    StepControl<void> sdkStep;
     std::vector<bool> bannerCalls;
     std::vector<hub::BannerPosition> bannerPositions;
 };
