@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hub/runtime/IOrientationDirector.h"
+#include "hub/core/IOrientationDirector.h"
 
 namespace hub {
 

@@ -108,6 +108,23 @@ Uri::Uri(std::string_view text) {
     if (auto error = Parse(text, *this)) throw UriFormatException(std::move(*error));
 }
 
+std::string Uri::EscapeDataString(std::string_view text) {
+    static constexpr std::string_view Digits = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (IsUnreserved(c)) {
+            out += c;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(c);
+        out += '%';
+        out += Digits[byte >> 4];
+        out += Digits[byte & 0x0F];
+    }
+    return out;
+}
+
 std::optional<Uri> Uri::TryCreate(std::string_view text) {
     Uri uri;
     if (Parse(text, uri)) return std::nullopt;

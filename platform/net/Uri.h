@@ -24,6 +24,9 @@ public:
     // Throws UriFormatException for a text that is not an absolute address.
     explicit Uri(std::string_view text);
     static std::optional<Uri> TryCreate(std::string_view text);
+    // `text` as one query value or path segment: every byte but the unreserved ones
+    // (letters, digits, "-", ".", "_", "~") percent-escaped, "%" included.
+    static std::string EscapeDataString(std::string_view text);
 
     const std::string& Scheme() const { return scheme_; }
     const std::string& UserInfo() const { return userInfo_; }

@@ -7,7 +7,9 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/sdk/android/AndroidJavaException.h"
 #include "platform/sdk/android/IMessageReceiver.h"
+#include "platform/sdk/android/SimulatedAndroidApp.h"
 #include "platform/sdk/android/SimulatedEnginePlayer.h"
+#include "platform/sdk/android/SimulatedInstallReferrerPlugin.h"
 #include "platform/sdk/android/SimulatedInputOverlay.h"
 
 namespace platform {
@@ -42,6 +44,11 @@ void AndroidJavaBridge::Register(std::shared_ptr<SimulatedJavaClass> javaClass) 
     classes_[std::move(name)] = std::move(javaClass);
 }
 
+void AndroidJavaBridge::Unregister(std::string_view className) {
+    std::lock_guard lock(mutex_);
+    if (const auto found = classes_.find(className); found != classes_.end()) classes_.erase(found);
+}
+
 bool AndroidJavaBridge::HasClass(std::string_view className) const { return FindClass(className) != nullptr; }
 
 std::shared_ptr<SimulatedJavaClass> AndroidJavaBridge::FindClass(std::string_view className) const {
@@ -57,10 +64,10 @@ std::shared_ptr<SimulatedJavaClass> AndroidJavaBridge::Lookup(const std::string&
 }
 
 void AndroidJavaBridge::Record(JavaMemberKind kind, const std::string& className, const std::string& member,
-                               const std::vector<JavaValue>& arguments) {
+                               const std::vector<JavaValue>& arguments, std::uint64_t instanceId) {
     const bool onMainThread = Engine::Instance().IsMainThread();
     std::lock_guard lock(mutex_);
-    calls_.push_back({kind, className, member, arguments, onMainThread});
+    calls_.push_back({kind, className, instanceId, member, arguments, onMainThread});
 }
 
 JavaValue AndroidJavaBridge::CallStatic(const std::string& className, const std::string& method,
@@ -73,6 +80,26 @@ JavaValue AndroidJavaBridge::CallStatic(const std::string& className, const std:
 JavaValue AndroidJavaBridge::GetStatic(const std::string& className, const std::string& field) {
     Record(JavaMemberKind::GetStatic, className, field, {});
     return Lookup(className)->GetStatic(field);
+}
+
+JavaValue AndroidJavaBridge::New(const std::string& className, std::vector<JavaValue> arguments) {
+    Record(JavaMemberKind::New, className, "<init>", arguments);
+    return Lookup(className)->Construct(arguments);
+}
+
+JavaValue AndroidJavaBridge::Call(const AndroidJavaObject& object, const std::string& method,
+                                  std::vector<JavaValue> arguments) {
+    Record(JavaMemberKind::Call, object.ClassName(), method, arguments, object.InstanceId());
+    return Lookup(object.ClassName())->Call(object, method, arguments);
+}
+
+JavaValue AndroidJavaBridge::Get(const AndroidJavaObject& object, const std::string& field) {
+    Record(JavaMemberKind::Get, object.ClassName(), field, {}, object.InstanceId());
+    return Lookup(object.ClassName())->Get(object, field);
+}
+
+void AndroidJavaBridge::Release(const AndroidJavaObject& object) {
+    Record(JavaMemberKind::Release, object.ClassName(), "", {}, object.InstanceId());
 }
 
 std::vector<JavaCall> AndroidJavaBridge::Calls() const {
@@ -94,9 +121,11 @@ void AndroidJavaBridge::SendMessage(std::string objectName, std::string methodNa
 
 void AndroidJavaBridge::Reset() {
     std::map<std::string, std::shared_ptr<SimulatedJavaClass>, std::less<>> classes;
-    for (std::shared_ptr<SimulatedJavaClass> javaClass :
-         {std::shared_ptr<SimulatedJavaClass>(std::make_shared<SimulatedEnginePlayer>()),
-          std::shared_ptr<SimulatedJavaClass>(std::make_shared<SimulatedInputOverlay>())}) {
+    auto builtIn = SimulatedAndroidApp::Classes(std::make_shared<SimulatedAndroidApp>());
+    builtIn.push_back(std::make_shared<SimulatedEnginePlayer>());
+    builtIn.push_back(std::make_shared<SimulatedInputOverlay>());
+    builtIn.push_back(std::make_shared<SimulatedInstallReferrerPlugin>());
+    for (std::shared_ptr<SimulatedJavaClass> javaClass : builtIn) {
         auto name = javaClass->ClassName();
         classes.emplace(std::move(name), std::move(javaClass));
     }

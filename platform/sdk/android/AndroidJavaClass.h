@@ -29,21 +29,15 @@ public:
     R CallStatic(const std::string& method, Args&&... args) const {
         auto result = AndroidJavaBridge::Instance().CallStatic(className_, method,
                                                                {ToJavaValue(std::forward<Args>(args))...});
-        if constexpr (!std::is_void_v<R>) return As<R>(std::move(result));
+        if constexpr (!std::is_void_v<R>) return FromJavaValue<R>(std::move(result));
     }
 
     template <typename T>
     T GetStatic(const std::string& field) const {
-        return As<T>(AndroidJavaBridge::Instance().GetStatic(className_, field));
+        return FromJavaValue<T>(AndroidJavaBridge::Instance().GetStatic(className_, field));
     }
 
 private:
-    template <typename T>
-    static T As(JavaValue value) {
-        if (auto* typed = std::get_if<T>(&value)) return std::move(*typed);
-        throw AndroidJavaException("java.lang.ClassCastException: the Java value has another type");
-    }
-
     std::string className_;
 };
 

@@ -7,6 +7,8 @@
 #include <utility>
 #include <variant>
 
+#include "platform/sdk/android/AndroidJavaException.h"
+
 namespace platform {
 
 // A proxy of a Java object on the simulated Java side: its class and an instance
@@ -36,6 +38,18 @@ JavaValue ToJavaValue(T&& value) {
         return JavaValue(std::in_place_type<std::string>, std::string_view(value));
     else
         return JavaValue(std::forward<T>(value));
+}
+
+// A result as the type the caller expects; JavaValue itself passes through (to tell
+// Java's null apart). AndroidJavaException (a class cast) for a value of another type.
+template <typename T>
+T FromJavaValue(JavaValue value) {
+    if constexpr (std::is_same_v<T, JavaValue>) {
+        return value;
+    } else {
+        if (auto* typed = std::get_if<T>(&value)) return std::move(*typed);
+        throw AndroidJavaException("java.lang.ClassCastException: the Java value has another type");
+    }
 }
 
 }  // namespace platform
