@@ -16,7 +16,7 @@
 #include "hub/catalog/IHubCategoryDirector.h"
 #include "hub/remoteconfig/IRemoteConfigDirector.h"
 #include "hub/runtime/FSMCore.h"
-#include "hub/runtime/IOrientationDirector.h"
+#include "hub/core/IOrientationDirector.h"
 #include "hub/runtime/ScreenBlockerDirector.h"
 #include "hub/core/TasksExtensions.h"
 #include "hub/server/IServerSelectionDirector.h"

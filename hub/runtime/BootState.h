@@ -11,7 +11,7 @@
 #include "hub/core/IAdsDirector.h"
 #include "hub/core/IAnalyticsDirector.h"
 #include "hub/remoteconfig/IRemoteConfigDirector.h"
-#include "hub/runtime/IOrientationDirector.h"
+#include "hub/core/IOrientationDirector.h"
 #include "hub/runtime/ScreenBlockerDirector.h"
 #include "hub/server/IServerSelectionDirector.h"
 #include "hub/ui/WindowsConductorUI.h"

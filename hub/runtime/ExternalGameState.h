@@ -12,7 +12,7 @@
 #include "hub/localgames/IRecentlyPlayedGamesDirector.h"
 #include "hub/remoteconfig/IRemoteConfigDirector.h"
 #include "hub/runtime/ExternalGameDataArgs.h"
-#include "hub/runtime/IOrientationDirector.h"
+#include "hub/core/IOrientationDirector.h"
 #include "hub/ui/WindowsConductorUI.h"
 #include "platform/core/Event.h"
 #include "platform/di/Deps.h"

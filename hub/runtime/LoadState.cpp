@@ -9,7 +9,7 @@
 #include "hub/core/IAnalyticsDirector.h"
 #include "hub/localgames/ILocalGamesStorageDirector.h"
 #include "hub/runtime/FSMCore.h"
-#include "hub/runtime/IOrientationDirector.h"
+#include "hub/core/IOrientationDirector.h"
 #include "hub/core/TasksExtensions.h"
 #include "hub/server/IServerLoaderDirector.h"
 #include "hub/ui/GameLoadingWindowMediator.h"

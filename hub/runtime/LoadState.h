@@ -9,7 +9,7 @@
 #include "hub/core/IAnalyticsDirector.h"
 #include "hub/localgames/ILocalGamesStorageDirector.h"
 #include "hub/localgames/LocalCachedGameData.h"
-#include "hub/runtime/IOrientationDirector.h"
+#include "hub/core/IOrientationDirector.h"
 #include "hub/server/IServerLoaderDirector.h"
 #include "hub/ui/WindowsConductorUI.h"
 #include "platform/di/Deps.h"

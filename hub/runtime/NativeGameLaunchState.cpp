@@ -14,7 +14,7 @@
 #include "hub/remoteconfig/IRemoteConfigDirector.h"
 #include "hub/runtime/FSMCore.h"
 #include "hub/runtime/GameScreenPlacement.h"
-#include "hub/runtime/IOrientationDirector.h"
+#include "hub/core/IOrientationDirector.h"
 #include "hub/runtime/WebViewTemplate.h"
 #include "hub/ui/GameLoadingWindowMediator.h"
 #include "hub/ui/StagedProgress.h"

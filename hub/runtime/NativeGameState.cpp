@@ -11,7 +11,7 @@
 #include "hub/remoteconfig/IRemoteConfigDirector.h"
 #include "hub/runtime/AdResultReports.h"
 #include "hub/runtime/FSMCore.h"
-#include "hub/runtime/IOrientationDirector.h"
+#include "hub/core/IOrientationDirector.h"
 #include "hub/runtime/PlayTimeReport.h"
 #include "hub/core/TasksExtensions.h"
 #include "hub/ui/WebViewGameWindowMediatorUI.h"

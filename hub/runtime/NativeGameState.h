@@ -11,7 +11,7 @@
 #include "hub/hosting/IWebGameProvider.h"
 #include "hub/localgames/IRecentlyPlayedGamesDirector.h"
 #include "hub/remoteconfig/IRemoteConfigDirector.h"
-#include "hub/runtime/IOrientationDirector.h"
+#include "hub/core/IOrientationDirector.h"
 #include "hub/runtime/NativeGameStateArgs.h"
 #include "hub/ui/WindowsConductorUI.h"
 #include "platform/core/Event.h"
