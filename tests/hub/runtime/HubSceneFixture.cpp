@@ -133,9 +133,13 @@ platform::ScriptedWebView& HubSceneFixture::View() const {
     return *views.back();
 }
 
-void HubSceneFixture::GameStarts() {
-    View().StartPage(View().Url());
+void HubSceneFixture::PageLoads() {
+    View().StartPage(View().Loads().back());
     View().FinishPage();
+}
+
+void HubSceneFixture::GameStarts() {
+    PageLoads();
     GameSends("SystemInitialize");
 }
 

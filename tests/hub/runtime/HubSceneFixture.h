@@ -54,7 +54,8 @@ protected:
                                                       platform::ScreenOrientation orientation) const;
     // The last web view made.
     platform::ScriptedWebView& View() const;
-    // The game's page plays its part: the page starts, then the game reports in.
+    // The game's page plays its part: the page loads, then the game reports in.
+    void PageLoads();
     void GameStarts();
     void GameSends(const std::string& command, const std::string& values = "null");
     // Lines of the machine's transitions, "BootState", "MenuState", ..., in order.

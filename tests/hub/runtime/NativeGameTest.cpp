@@ -87,6 +87,7 @@ TEST_F(NativeGameTest, AReBootMidLaunchOrMidGameLeavesNoHostAndTheNextGameLaunch
 TEST_F(NativeGameTest, ACloseBeforeTheGameStartsReturnsToTheMenu) {
     StartInMenu();
     const int port = Launch();
+    PageLoads();
     GameSends("CloseGame");
     EXPECT_TRUE(ActiveIs<hub::MenuState>());
     scope.Step();
