@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bridge/BridgeJsonMember.h"
+#include "bridge/LoneSurrogates.h"
 #include "platform/core/DotNetText.h"
 #include "platform/core/Exception.h"
 
@@ -28,13 +29,14 @@ struct KeyValueContainer {
         return document.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     }
 
-    // Empty or blank text and the JSON null read as no container. Text that is not
+    // Empty or blank text and the JSON null read as no container. A lone
+    // surrogate escape reads as U+FFFD. Text that is not
     // JSON, JSON other than an object, or a member of the wrong kind raises
     // FormatException. Absent members read as their type's default; other members
     // are ignored.
     static std::optional<KeyValueContainer> FromJson(std::string_view json) {
         if (platform::IsNullOrWhiteSpace(json)) return std::nullopt;
-        const auto document = nlohmann::json::parse(json, nullptr, false);
+        const auto document = nlohmann::json::parse(ReplaceLoneSurrogateEscapes(json), nullptr, false);
         if (document.is_discarded()) {
             throw platform::FormatException("Invalid key-value JSON: " + std::string(json));
         }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "framework/log/Log.h"
 #include "platform/core/Exception.h"
@@ -25,7 +26,14 @@ fs::path Resolved(const fs::path& path) {
     return resolved.empty() ? path.lexically_normal() : resolved;
 }
 
+RepositoryFolder::FileRemover& Remover() {
+    static RepositoryFolder::FileRemover remover;
+    return remover;
+}
+
 }  // namespace
+
+void RepositoryFolder::SetFileRemover(FileRemover remover) { Remover() = std::move(remover); }
 
 std::string RepositoryFolder::DedicatedPath(std::string_view path) {
     if (path.empty()) throw platform::ArgumentNullException("path", "Path cannot be null or empty");
@@ -69,7 +77,10 @@ void RepositoryFolder::Prepare(const std::string& folder, std::string_view typeN
             Log::Warning("Delete file " + name + ". Folder must be empty. Path: " + folder);
             // Removes a link itself, never what it points to.
             const auto file = fs::path(folder) / name;
-            fs::remove(file, error);
+            if (const auto& remover = Remover())
+                remover(file, error);
+            else
+                fs::remove(file, error);
             if (error) throw fs::filesystem_error("remove", file, error);
         }
     } catch (const fs::filesystem_error& failure) {

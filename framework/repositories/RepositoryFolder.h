@@ -1,7 +1,10 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace framework {
@@ -26,6 +29,12 @@ public:
 
     // The names of the entries directly in the folder that are not folders.
     static std::vector<std::string> FileNames(const std::string& folder);
+
+    // How Prepare deletes a file: std::filesystem::remove unless replaced (none:
+    // back to it). Replaceable because no file is beyond the reach of root, so a
+    // file that cannot be deleted can only be stood for.
+    using FileRemover = std::function<void(const std::filesystem::path& file, std::error_code& error)>;
+    static void SetFileRemover(FileRemover remover);
 };
 
 }  // namespace framework

@@ -44,6 +44,36 @@ TEST(KeyValueContainerTest, ReadsTextContainers) {
     }
 }
 
+// What JSON.stringify writes for a text cut in the middle of a character.
+TEST(KeyValueContainerTest, ALoneSurrogateReadsAsTheReplacementCharacter) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    struct Case {
+        const char* json;
+        std::string value;
+    };
+    const std::vector<Case> cases{
+        {R"({"key":"cut","value":"\ud83d"})", fffd},
+        {R"({"key":"cut","value":"ab\uD83D"})", "ab" + fffd},
+        {R"({"key":"cut","value":"\ude00x"})", fffd + "x"},
+        {R"({"key":"cut","value":"\ud83d\ud83d\ude00"})", fffd + "\xF0\x9F\x98\x80"},
+        {R"({"key":"cut","value":"\ud83dA\u0041"})", fffd + "AA"},
+        {R"({"key":"cut","value":"\ud83d\n"})", fffd + "\n"},
+        {R"({"key":"cut","value":"\ud83d\ude00"})", "\xF0\x9F\x98\x80"},
+        // Escaped backslashes: the text "\ud83d", no escape at all.
+        {R"({"key":"cut","value":"\\ud83d"})", "\\ud83d"},
+        {R"({"key":"cut","value":"\\\ud83d"})", "\\" + fffd},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        const auto container = TextContainer::FromJson(c.json);
+        ASSERT_TRUE(container.has_value());
+        EXPECT_EQ(container->value, c.value);
+        EXPECT_EQ(container->key, "cut");
+    }
+    // Outside strings nothing is touched: the text stays unreadable.
+    EXPECT_THROW(TextContainer::FromJson(R"({"key":"a"} \ud83d)"), platform::FormatException);
+}
+
 TEST(KeyValueContainerTest, UnreadableJsonRaisesFormatException) {
     for (const char* json : {"level=7", R"({"key":"level")", R"({"key":"a"} x)", R"(["level","7"])",
                              R"("level")", "7", R"({"key":{"a":1},"value":"7"})",

@@ -1,8 +1,6 @@
 #include "framework/repositories/FileRepositoryManager.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,10 +8,12 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <tuple>
 #include <vector>
 
 #include "framework/log/Log.h"
+#include "framework/repositories/RepositoryFolder.h"
 #include "framework/repositories/RepositoryInstaller.h"
 #include "framework/storage/BinarySave.h"
 #include "framework/storage/JsonSerializerSave.h"
@@ -76,7 +76,10 @@ protected:
         Log::ResetStatic();
         platform::Application::SetPersistentDataPath(dir_.Path() / "persistent");
     }
-    void TearDown() override { platform::Application::Reset(); }
+    void TearDown() override {
+        framework::RepositoryFolder::SetFileRemover({});
+        platform::Application::Reset();
+    }
 
     Repository Make() {
         return Repository(path_, std::make_shared<framework::JsonSerializerSave>());
@@ -256,18 +259,23 @@ TEST_F(FileRepositoryManagerTest, RefusesFoldersThatAreNotItsOwn) {
 }
 
 TEST_F(FileRepositoryManagerTest, AFileThatCannotBeDeletedFailsTheConstruction) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root deletes regardless of permissions";
     fs::create_directories(folder_);
     Touch(folder_ / "locked.txt");
-    ::chmod(folder_.c_str(), 0500);
+    framework::RepositoryFolder::SetFileRemover([](const fs::path& file, std::error_code& error) {
+        if (file.filename() == "locked.txt")
+            error = std::make_error_code(std::errc::permission_denied);
+        else
+            fs::remove(file, error);
+    });
     try {
         Make();
         ADD_FAILURE() << "built";
     } catch (const platform::ArgumentException& error) {
         EXPECT_EQ(error.Message(), "Directory cannot contains file: locked.txt in " + path_);
     }
-    ::chmod(folder_.c_str(), 0700);
-    EXPECT_TRUE(log_->Contains("Cannot delete file in directory: " + path_ + ". Exception: "));
+    EXPECT_TRUE(log_->Contains("Cannot delete file in directory: " + path_ + ". Exception: " +
+                               std::make_error_code(std::errc::permission_denied).message()));
+    EXPECT_TRUE(fs::exists(folder_ / "locked.txt"));
 }
 
 TEST_F(FileRepositoryManagerTest, FileNamesNeverLeaveTheFolder) {
