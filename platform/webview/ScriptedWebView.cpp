@@ -121,6 +121,8 @@ void ScriptedWebView::SetPageFilter(PageFilter filter) {
 void ScriptedWebView::Load(const std::string& url) {
     if (!Live()) return;
     loads_.push_back(url);
+    // The real view reports the address it was asked to load at once.
+    url_ = url;
     Record(fmt::format("Load({})", url));
 }
 
