@@ -1,12 +1,16 @@
 # Every top folder is one library made of its own sources and those of the
 # subfolders it lists.
 function(hub_library name)
-  cmake_parse_arguments(ARG "" "" "SUBDIRS;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SUBDIRS;LINK;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   foreach(dir IN LISTS ARG_SUBDIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
       "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
     list(APPEND sources ${found})
+  endforeach()
+  # EXCLUDE: regular expressions of sources that another target builds.
+  foreach(pattern IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${pattern}")
   endforeach()
   if(NOT sources)
     add_library(${name} INTERFACE)

@@ -80,6 +80,10 @@ HubSettings HubSettings::FromJson(std::string_view json) {
     Read(document, "PartnerClickId", settings.partnerClickId_);
     Read(document, "AllowPlainHttpContent", settings.allowPlainHttpContent_);
     ReadLimitedGames(document, settings.limitedGames_);
+    Read(document, "WindowWidth", settings.windowWidth_);
+    Read(document, "WindowHeight", settings.windowHeight_);
+    if (settings.windowWidth_ <= 0 || settings.windowHeight_ <= 0)
+        throw platform::FormatException("The hub settings' window size must be positive.");
     return settings;
 }
 

@@ -85,6 +85,11 @@ public:
     // The three games of the limited catalog, in order.
     const std::vector<LimitedGameSetting>& LimitedGames() const { return limitedGames_; }
     void SetLimitedGames(std::vector<LimitedGameSetting> games) { limitedGames_ = std::move(games); }
+    // The desktop window's size in pixels (portrait); default 540 x 960.
+    int WindowWidth() const { return windowWidth_; }
+    void SetWindowWidth(int width) { windowWidth_ = width; }
+    int WindowHeight() const { return windowHeight_; }
+    void SetWindowHeight(int height) { windowHeight_ = height; }
 
 private:
     double downloadTimeoutSeconds_ = 15.0;
@@ -102,6 +107,8 @@ private:
     std::string partnerClickId_;
     bool allowPlainHttpContent_ = false;
     std::vector<LimitedGameSetting> limitedGames_;
+    int windowWidth_ = 540;
+    int windowHeight_ = 960;
 };
 
 }  // namespace hub

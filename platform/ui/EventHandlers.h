@@ -47,4 +47,10 @@ public:
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 
+// Told of a wheel turned over it (PointerEventData::ScrollDelta, y up).
+class IScrollHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnScroll(PointerEventData& eventData) = 0;
+};
+
 }  // namespace platform

@@ -154,6 +154,15 @@ void EventSystem::PointerMove(int pointerId, Vector2 position) {
     ExecuteEvents::Execute(data.PointerDrag(), data, &IDragHandler::OnDrag);
 }
 
+void EventSystem::Scroll(Vector2 position, Vector2 delta) {
+    const auto data = std::make_shared<PointerEventData>();
+    const RaycastResult hit = TopHit(position);
+    data->SetPosition(position);
+    data->SetScrollDelta(delta);
+    data->SetPointerCurrentRaycast(hit);
+    ExecuteEvents::ExecuteHierarchy(hit.sceneObject, *data, &IScrollHandler::OnScroll);
+}
+
 void EventSystem::PointerUp(int pointerId, Vector2 position) {
     const auto it = pointers_.find(pointerId);
     if (it == pointers_.end()) return;

@@ -37,6 +37,8 @@ public:
     void PointerDown(int pointerId, Vector2 position);
     void PointerMove(int pointerId, Vector2 position);
     void PointerUp(int pointerId, Vector2 position);
+    // A wheel turned over the point goes to the nearest scroll handler at or above the top-most hit.
+    void Scroll(Vector2 position, Vector2 delta);
     // The gesture of a pointer that is down; none otherwise.
     const PointerEventData* PointerData(int pointerId) const;
 

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "platform/ui/FontStyle.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/TextAnchor.h"
+#include "platform/ui/WrapMode.h"
 
 namespace platform {
 
@@ -24,6 +26,12 @@ public:
     void SetRichText(bool value);
     float LineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float spacing);
+    platform::FontStyle FontStyle() const { return fontStyle_; }
+    void SetFontStyle(platform::FontStyle style) { fontStyle_ = style; }
+    HorizontalWrapMode HorizontalOverflow() const { return horizontalOverflow_; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode) { horizontalOverflow_ = mode; }
+    VerticalWrapMode VerticalOverflow() const { return verticalOverflow_; }
+    void SetVerticalOverflow(VerticalWrapMode mode) { verticalOverflow_ = mode; }
 
     // The text without markup tags (when rich text is on).
     std::string PlainText() const;
@@ -46,6 +54,9 @@ private:
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool richText_ = true;
     float lineSpacing_ = 1.0f;
+    platform::FontStyle fontStyle_ = platform::FontStyle::Normal;
+    HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
 };
 
 }  // namespace platform

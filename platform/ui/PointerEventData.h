@@ -27,6 +27,9 @@ public:
     // Movement since the previous event of the gesture.
     Vector2 Delta() const { return delta_; }
     void SetDelta(Vector2 delta) { delta_ = delta; }
+    // How far a wheel turned, in pixels; y positive when turned away from the person.
+    Vector2 ScrollDelta() const { return scrollDelta_; }
+    void SetScrollDelta(Vector2 delta) { scrollDelta_ = delta; }
     Vector2 PressPosition() const { return pressPosition_; }
     void SetPressPosition(Vector2 position) { pressPosition_ = position; }
     bool IsPointerMoving() const { return delta_.SqrMagnitude() > 0.0f; }
@@ -67,6 +70,7 @@ private:
     InputButton button_ = InputButton::Left;
     Vector2 position_;
     Vector2 delta_;
+    Vector2 scrollDelta_;
     Vector2 pressPosition_;
     Handle<SceneObject> pointerPress_;
     Handle<SceneObject> rawPointerPress_;

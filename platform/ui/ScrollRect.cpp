@@ -175,6 +175,25 @@ void ScrollRect::OnEndDrag(PointerEventData& eventData) {
     dragging_ = false;
 }
 
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+    RectTransform* content = content_.Get();
+    if (!content || !IsActiveAndEnabled()) return;
+    // Turning the wheel away shows what lies further up: the content moves down.
+    Vector2 delta = eventData.ScrollDelta();
+    delta.y = -delta.y;
+    if (vertical_ && !horizontal_) {
+        if (std::abs(delta.x) > std::abs(delta.y)) delta.y = delta.x;
+        delta.x = 0;
+    }
+    if (horizontal_ && !vertical_) {
+        if (std::abs(delta.y) > std::abs(delta.x)) delta.x = delta.y;
+        delta.y = 0;
+    }
+    Vector2 position = content->AnchoredPosition() + delta * scrollSensitivity_;
+    if (movementType_ == MovementType::Clamped) position += CalculateOffset(position - content->AnchoredPosition());
+    SetContentAnchoredPosition(position);
+}
+
 void ScrollRect::OnDisable() {
     dragging_ = false;
     velocity_ = Vector2::Zero();

@@ -22,7 +22,8 @@ class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     enum class MovementType : std::uint8_t { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
@@ -48,6 +49,9 @@ public:
     void SetElasticity(float value) { elasticity_ = value; }
     bool Inertia() const { return inertia_; }
     void SetInertia(bool value) { inertia_ = value; }
+    // Content pixels moved per pixel of wheel.
+    float ScrollSensitivity() const { return scrollSensitivity_; }
+    void SetScrollSensitivity(float value) { scrollSensitivity_ = value; }
     float DecelerationRate() const { return decelerationRate_; }
     void SetDecelerationRate(float value) { decelerationRate_ = value; }
 
@@ -71,6 +75,7 @@ public:
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
+    void OnScroll(PointerEventData& eventData) override;
 
     std::string Describe() const override;
 
@@ -101,6 +106,7 @@ private:
     float elasticity_ = 0.1f;
     bool inertia_ = true;
     float decelerationRate_ = 0.135f;
+    float scrollSensitivity_ = 1.0f;
     Vector2 velocity_;
     bool dragging_ = false;
     Vector2 pointerStartLocalCursor_;

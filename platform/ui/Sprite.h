@@ -24,6 +24,10 @@ public:
     const platform::Rect& Rect() const { return rect_; }
     Vector2 Pivot() const { return pivot_; }
     float PixelsPerUnit() const { return pixelsPerUnit_; }
+    // The edges that a sliced image keeps unstretched, in pixels: left, bottom,
+    // right, top (x, y, z, w).
+    Vector4 Border() const { return border_; }
+    void SetBorder(Vector4 border) { border_ = border; }
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
@@ -35,6 +39,7 @@ private:
     platform::Rect rect_;
     Vector2 pivot_;
     float pixelsPerUnit_;
+    Vector4 border_;
     std::string name_;
 };
 

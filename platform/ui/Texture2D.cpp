@@ -27,12 +27,14 @@ Color Texture2D::GetPixel(int x, int y) const { return pixels_[Index(x, y)].ToCo
 
 void Texture2D::SetPixel(int x, int y, const Color& color) {
     pixels_[Index(x, y)] = Color32(color);
+    ++version_;
 }
 
 void Texture2D::SetPixels32(std::vector<Color32> pixels) {
     if (pixels.size() != pixels_.size())
         throw ArgumentException("The pixel count does not match the texture size.", "pixels");
     pixels_ = std::move(pixels);
+    ++version_;
 }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> data) {
@@ -57,6 +59,7 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> data) {
     width_ = width;
     height_ = height;
     pixels_ = std::move(pixels);
+    ++version_;
     return true;
 }
 

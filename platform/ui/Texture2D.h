@@ -30,6 +30,8 @@ public:
     void SetPixels32(std::vector<Color32> pixels);
     // Uploads to the GPU on a device; nothing to do here.
     void Apply() {}
+    // Changes whenever the pixels do, so a drawing cache knows when to rebuild.
+    std::uint64_t Version() const { return version_; }
 
     // Decodes PNG or JPEG data, replacing size and pixels. False (texture
     // unchanged) when the data is not an image that can be decoded.
@@ -42,6 +44,7 @@ private:
     int height_;
     std::string name_;
     std::vector<Color32> pixels_;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace platform

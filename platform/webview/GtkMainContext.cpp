@@ -11,15 +11,13 @@
 
 #include "platform/core/Exception.h"
 #include "platform/engine/Engine.h"
+#include "platform/webview/MainContextStarted.h"
 
 namespace platform {
 
 namespace {
 
-std::optional<bool>& Started() {
-    static std::optional<bool> started;
-    return started;
-}
+std::optional<bool>& Started() { return MainContextStarted(); }
 
 void PrepareEnvironment() {
     // WebKit's sandbox needs user namespaces that a root process inside a
@@ -45,8 +43,6 @@ bool GtkMainContext::Initialize() {
     if (started) EnsureStepInstalled();
     return started;
 }
-
-bool GtkMainContext::IsInitialized() { return Started().value_or(false); }
 
 void GtkMainContext::EnsureStepInstalled() {
     auto& loop = Engine::Instance().Loop();

@@ -18,6 +18,7 @@
 #include "platform/engine/EngineLog.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/webview/GtkMainContext.h"
+#include "platform/webview/GtkViewHost.h"
 #include "platform/webview/UrlOrigin.h"
 
 namespace platform {
@@ -141,7 +142,9 @@ struct GtkWebView::Native : std::enable_shared_from_this<GtkWebView::Native> {
     GtkWebView* owner = nullptr;
     bool torn = false;
 
+    // The view's own top-level window, or, inside a host, the box it put there.
     GtkWidget* window = nullptr;
+    bool hosted = false;
     GtkWidget* toolbar = nullptr;
     WebKitWebView* view = nullptr;
     WebKitUserContentManager* content = nullptr;
@@ -466,10 +469,17 @@ struct GtkWebView::Native : std::enable_shared_from_this<GtkWebView::Native> {
         gtk_widget_show(GTK_WIDGET(view));
         gtk_widget_show(box);
 
-        window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-        gtk_container_add(GTK_CONTAINER(window), box);
-        g_signal_connect(window, "delete-event", G_CALLBACK(OnDeleteEvent), this);
-        g_signal_connect(window, "window-state-event", G_CALLBACK(OnWindowState), this);
+        if (auto* host = GtkViewHost::Current()) {
+            // Held by us as well, so the view outlives a host that goes first.
+            window = GTK_WIDGET(g_object_ref_sink(box));
+            hosted = true;
+            host->AddView(window);
+        } else {
+            window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+            gtk_container_add(GTK_CONTAINER(window), box);
+            g_signal_connect(window, "delete-event", G_CALLBACK(OnDeleteEvent), this);
+            g_signal_connect(window, "window-state-event", G_CALLBACK(OnWindowState), this);
+        }
         cancellable = g_cancellable_new();
     }
 
@@ -480,6 +490,10 @@ struct GtkWebView::Native : std::enable_shared_from_this<GtkWebView::Native> {
     }
 
     void PlaceWindow() {
+        if (hosted) {
+            if (auto* host = GtkViewHost::Current(); host && gtk_widget_get_parent(window)) host->PlaceView(window, frame);
+            return;
+        }
         const int width = std::max(1, static_cast<int>(std::lround(frame.width)));
         const int height = std::max(1, static_cast<int>(std::lround(frame.height)));
         // Screen rectangles grow upwards from the bottom; windows downwards from the top.
@@ -511,7 +525,13 @@ struct GtkWebView::Native : std::enable_shared_from_this<GtkWebView::Native> {
         webkit_user_content_manager_unregister_script_message_handler(content, MessageHandlerName.data());
         webkit_user_content_manager_unregister_script_message_handler(content, CloseHandlerName.data());
         webkit_web_view_stop_loading(view);
-        gtk_widget_destroy(window);
+        if (hosted) {
+            if (GtkWidget* parent = gtk_widget_get_parent(window)) gtk_container_remove(GTK_CONTAINER(parent), window);
+            gtk_widget_destroy(window);
+            g_object_unref(window);
+        } else {
+            gtk_widget_destroy(window);
+        }
         g_object_unref(view);
         g_object_unref(content);
         g_object_unref(context);

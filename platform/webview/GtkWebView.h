@@ -10,7 +10,8 @@
 
 namespace platform {
 
-// The web view on WebKitGTK: a window of its own holding a WebKit view, driven by
+// The web view on WebKitGTK: a WebKit view in the desktop window when there is
+// one (GtkViewHost), else in a window of its own, driven by
 // the GTK main context step (GtkMainContext), so everything it raises comes on the
 // main thread inside a frame. Navigations to the message scheme never load: they
 // are delivered as messages, as are the scheme's URLs that the page posts to the
