@@ -212,6 +212,35 @@ TEST_F(ScriptedWebViewTest, FilterDecidesNavigations) {
     EXPECT_FALSE(view.HasRequestFilter());
 }
 
+TEST_F(ScriptedWebViewTest, ThePageFilterDecidesWhichPagesStartAndMessagesCarryThePagesOrigin) {
+    platform::ScopedLogCapture log;
+    auto& view = NewView();
+    std::vector<std::string> started;
+    std::vector<std::string> senders;
+    view.OnPageStarted().Add([&](const std::string& url) { started.push_back(url); });
+    view.OnMessageReceived().Add([&](const platform::WebViewMessage& m) { senders.push_back(m.SenderOrigin()); });
+    view.DeliverMessage("hubview://message?command=Ping");
+    view.Load("http://localhost:4000/index.html");
+    view.DeliverMessage("hubview://message?command=Ping");
+
+    view.SetPageFilter([](const std::string& url) {
+        if (url.starts_with("throw:")) throw platform::InvalidOperationException("filter failed");
+        return url.starts_with("http://localhost:4000/");
+    });
+    EXPECT_TRUE(view.StartPage("http://localhost:4000/level2.html"));
+    EXPECT_FALSE(view.StartPage("https://evil.example/"));
+    EXPECT_FALSE(view.StartPage("throw:"));
+    view.DeliverMessage("hubview://message?command=Ping");
+
+    EXPECT_EQ(started, (std::vector<std::string>{"http://localhost:4000/level2.html"}));
+    EXPECT_EQ(view.Url(), "http://localhost:4000/level2.html");
+    EXPECT_EQ(senders, (std::vector<std::string>{"", "http://localhost:4000", "http://localhost:4000"}));
+    EXPECT_TRUE(log->Contains("filter failed"));
+    view.SetPageFilter({});
+    EXPECT_FALSE(view.HasPageFilter());
+    EXPECT_TRUE(view.StartPage("https://evil.example/"));
+}
+
 TEST_F(ScriptedWebViewTest, ADestroyedViewDropsItsPendingScriptsAndEvents) {
     auto& view = NewView();
     int events = 0;
