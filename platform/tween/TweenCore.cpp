@@ -208,7 +208,9 @@ void SequenceCore::MoveTo(double position) {
         for (const auto& item : items) {
             if (item.callback) {
                 if (from < item.at - Tolerance && position >= item.at - Tolerance) Fire(item.callback);
-            } else if (position >= item.at - Tolerance || item.tween->IsStarted()) {
+            } else if (position >= item.at - Tolerance) {
+                // A later tween rewound at a loop's start keeps still until reached, so
+                // it does not cover an earlier one animating the same value.
                 item.tween->Goto(position - item.at);
             }
             if (IsKilled()) return;

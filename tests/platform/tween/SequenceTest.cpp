@@ -133,6 +133,20 @@ TEST_F(SequenceTest, RestartLoopsReplayTheTimelineFromItsStart) {
     EXPECT_FALSE(sequence.IsActive());
 }
 
+// Up then down on one value: in every loop the way down waits for its turn.
+TEST_F(SequenceTest, ALaterTweenOfTheSameValueWaitsForItsTurnInEveryLoop) {
+    Sequence sequence = Tweens::CreateSequence();
+    sequence.Append(Linear(value, 10.0f, 0.2f)).Append(Linear(value, 0.0f, 0.2f)).SetLoops(-1);
+    const float expected[] = {2.5f, 5.0f, 7.5f, 10.0f, 7.5f, 5.0f, 2.5f, 0.0f};
+    for (int loop = 0; loop < 3; ++loop) {
+        for (const float each : expected) {
+            Step();
+            EXPECT_NEAR(value, each, 1e-4f) << "loop " << loop;
+        }
+    }
+    sequence.Kill();
+}
+
 TEST_F(SequenceTest, YoyoLoopsPlayTheTimelineBackwards) {
     Sequence sequence = Tweens::CreateSequence();
     sequence.Append(Linear(value, 10.0f, 0.2f)).SetLoops(2, LoopType::Yoyo);

@@ -1,4 +1,4 @@
-#include "hub/runtime/RendererExtensions.h"
+#include "hub/core/RendererExtensions.h"
 
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Screen.h"
