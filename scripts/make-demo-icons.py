@@ -16,8 +16,8 @@ ICONS = {
     "com.demohub.numberdrift": (230, 150, 40),
     "com.demohub.blockorbit": (150, 70, 200),
     "com.demohub.colorflow": (220, 70, 110),
-    "com.demohub.wordlantern": (200, 180, 50),
-    "com.demohub.bubblepath": (40, 180, 190),
+    "com.playhop.wordlantern": (200, 180, 50),
+    "com.playgama.bubblepath": (40, 180, 190),
     "com.demohub.pebblemaze": (120, 110, 100),
 }
 

@@ -10,6 +10,7 @@
 #include "framework/remotelog/LogRemote.h"
 #include "hub/accounts/IAuthDirector.h"
 #include "hub/ads/TimeControlledAdDirector.h"
+#include "hub/analytics/PlayInstallReferrerManager.h"
 #include "hub/core/IAdsDirector.h"
 #include "hub/core/IAnalyticsDirector.h"
 #include "hub/catalog/IHubCatalogDirector.h"
@@ -25,6 +26,7 @@
 #include "hub/ui/StagedProgress.h"
 #include "hub/ui/WindowsConductorUI.h"
 #include "platform/core/DotNetText.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/tasks/UnobservedFailure.h"
 #include "platform/tasks/WhenAll.h"
 
@@ -62,6 +64,7 @@ BootState::BootState(std::shared_ptr<FSMCore> fsm, std::shared_ptr<IAuthDirector
       _adsDirector(std::move(adsDirector)) {}
 
 void BootState::ActivateState(framework::IStateMachine&) {
+    InitializePlayInstallReferrerManager();
     auto view = _conductor->OpenBootHub();
     _screenBlocker->ForceTryBlockAsync();
     if (!_screenBlocker->HasNetwork()) {
@@ -71,6 +74,12 @@ void BootState::ActivateState(framework::IStateMachine&) {
     TasksExtensions::SafeCancelAndDispose(_cts);
     _cts.emplace();
     InitializeHub(std::move(view), *_cts).Forget();
+}
+
+void BootState::InitializePlayInstallReferrerManager() {
+    if (PlayInstallReferrerManager::Instance() != nullptr) return;
+    platform::SceneObject::Create(std::string(PlayInstallReferrerManager::ObjectName))
+        .AddComponent<PlayInstallReferrerManager>();
 }
 
 void BootState::Dispose() {

@@ -55,6 +55,8 @@ private:
     // The category and catalog results; both false when the run was cancelled.
     platform::Task<std::pair<bool, bool>> RunSteps(std::shared_ptr<BootHubWindowMediatorUI> view,
                                   platform::CancellationTokenSource cts);
+    // The install-referrer object, once for the run.
+    static void InitializePlayInstallReferrerManager();
     void BootAbortAndShowLoadError();
 
     FSMCore& _fsm;

@@ -2,11 +2,6 @@
 
 #include <gio/gio.h>
 
-#include <string>
-
-#include "platform/engine/Engine.h"
-#include "platform/webview/GtkMainContext.h"
-
 namespace platform {
 
 namespace {
@@ -24,18 +19,9 @@ void NetworkChanged(GNetworkMonitor*, gboolean available, gpointer) {
     Application::SetInternetReachability(FromAvailable(available != FALSE));
 }
 
-// GTK iterates the default context when it runs; a headless hub does it here.
-void DispatchWithoutGtk() {
-    if (GtkMainContext::IsInitialized()) return;
-    for (int i = 0; i < GtkMainContext::MaxDispatchesPerFrame && g_main_context_iteration(nullptr, FALSE); ++i) {
-    }
-}
-
 }  // namespace
 
 void GioNetworkReachability::Start() {
-    auto& loop = Engine::Instance().Loop();
-    if (!loop.HasStep(Phase, StepName)) loop.AppendStep(Phase, {std::string(StepName), &DispatchWithoutGtk});
     if (Handler() != 0) return;
     GNetworkMonitor* monitor = g_network_monitor_get_default();
     Handler() = g_signal_connect(monitor, "network-changed", G_CALLBACK(NetworkChanged), nullptr);
@@ -43,7 +29,6 @@ void GioNetworkReachability::Start() {
 }
 
 void GioNetworkReachability::Stop() {
-    Engine::Instance().Loop().RemoveStep(Phase, StepName);
     if (Handler() == 0) return;
     g_signal_handler_disconnect(g_network_monitor_get_default(), Handler());
     Handler() = 0;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "hub/analytics/PlayInstallReferrerManager.h"
 #include "hub/runtime/BootState.h"
 #include "hub/runtime/MenuState.h"
 #include "hub/ui/BootHubWindowMediatorUI.h"
@@ -102,6 +103,14 @@ TEST_F(BootStateTest, ABootReplacedMidStepEndsSilently) {
     ASSERT_TRUE(RunUntilState<hub::MenuState>());
     EXPECT_EQ(remote->sdkStep.calls, 1);
     EXPECT_EQ(log->CountContaining("Hub Failed!"), 0u);
+}
+
+TEST_F(BootStateTest, EveryBootKeepsOneInstallReferrerObject) {
+    Start();
+    fsm->Boot();
+    scope.Step();
+    EXPECT_NE(hub::PlayInstallReferrerManager::Instance(), nullptr);
+    EXPECT_EQ(platform::SceneObject::FindObjectsOfType<hub::PlayInstallReferrerManager>(true).size(), 1u);
 }
 
 TEST_F(BootStateTest, TheBootBarMovesByStage) {

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/devbackend/DevBackend.h"
+#include "hub/catalog/IHubCatalogDirector.h"
+#include "hub/core/HubSettings.h"
+#include "hub/core/IAdsDirector.h"
+#include "hub/hosting/IWebGameProvider.h"
+#include "hub/runtime/ExternalGameState.h"
+#include "hub/runtime/FSMCore.h"
+#include "hub/runtime/HubComposition.h"
+#include "hub/runtime/MenuState.h"
+#include "hub/runtime/NativeGameLaunchState.h"
+#include "hub/runtime/NativeGameState.h"
+#include "hub/runtime/ProjectInstaller.h"
+#include "hub/runtime/ProjectInstallerLite.h"
+#include "hub/runtime/RootOverrideProxyContext.h"
+#include "platform/core/Exception.h"
+#include "platform/di/ProjectContext.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/EngineLog.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/webview/ScriptedWebView.h"
+#include "platform/webview/WebViewFactory.h"
+#include "tests/support/SceneScope.h"
+#include "tests/support/SourceTree.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/WebViewFrames.h"
+
+namespace {
+
+// The hub's own compositions over the development backend's demo content.
+class HubCompositionTest : public ::testing::Test {
+protected:
+    HubCompositionTest() {
+        platform::Application::SetPersistentDataPath(root_.Path() / "persistent");
+        platform::Application::SetStreamingAssetsPath(testsupport::SourceDir() / "assets/streaming");
+        platform::PlayerPrefs::SetStorageFolder(root_.Path() / "prefs");
+        hub::DevBackendOptions options;
+        options.contentFolder = testsupport::SourceDir() / "assets" / "demo";
+        options.moreFileFolders = {std::filesystem::path(HUB_DEMO_BUILD_DIR)};
+        backend_ = std::make_unique<hub::DevBackend>(std::move(options));
+        backend_->Start(0);
+        auto settings = hub::HubSettings::Current();
+        settings.SetBackendCandidates({backend_->Address()});
+        settings.SetRemoteConfigValues(backend_->Address() + "/remote-config.json");
+        hub::HubSettings::SetCurrent(settings);
+        platform::WebViewFactory::SetBackend(platform::ScriptedWebView::Backend(
+            [this](platform::ScriptedWebView& view) { views_.emplace_back(&view); }));
+    }
+    ~HubCompositionTest() override {
+        composition_.reset();
+        platform::WebViewFactory::ClearBackend();
+        backend_->Stop();
+        hub::HubSettings::ResetCurrent();
+        platform::Application::Reset();
+    }
+
+    hub::FSMCore& Fsm() const { return *composition_->Scene().Resolve<hub::FSMCore>(); }
+    template <typename T>
+    bool RunUntilState() {
+        return testsupport::RunFramesUntil(scope_.Frames(), [&] {
+            return dynamic_cast<const T*>(Fsm().Machine().ActiveState()) != nullptr;
+        });
+    }
+    std::shared_ptr<const hub::GamePreviewModel> FirstGame(hub::GameProvider provider) const {
+        for (const auto& row : composition_->Scene().Resolve<hub::IHubCatalogDirector>()->Container())
+            for (const auto& game : row->games)
+                if (game->provider == provider) return game;
+        return nullptr;
+    }
+
+    testsupport::TempDir root_;
+    testsupport::SceneScope scope_;
+    platform::ScopedLogCapture log_;
+    std::unique_ptr<hub::DevBackend> backend_;
+    std::vector<platform::Handle<platform::ScriptedWebView>> views_;
+    std::unique_ptr<hub::HubComposition> composition_;
+};
+
+TEST_F(HubCompositionTest, TheFullHubBootsOnTheBackendAndRunsItsGames) {
+    composition_ = std::make_unique<hub::HubComposition>(false);
+    ASSERT_TRUE(RunUntilState<hub::MenuState>());
+    EXPECT_EQ(platform::Application::TargetFrameRate(), 60);
+    EXPECT_EQ(composition_->Scene().Resolve<hub::IAdsDirector>(), composition_->Scene().Resolve<hub::IAdsDirector>());
+
+    const auto native = FirstGame(hub::GameProvider::Native);
+    ASSERT_TRUE(native);
+    Fsm().LoadGame(native);
+    ASSERT_TRUE(RunUntilState<hub::NativeGameLaunchState>());
+    auto& view = *views_.back();
+    view.StartPage(view.Loads().back());
+    view.FinishPage();
+    view.DeliverMessage("hubview://message?command=SystemInitialize&values=null");
+    ASSERT_TRUE(RunUntilState<hub::NativeGameState>());
+    view.DeliverMessage("hubview://message?command=CloseGame&values=null");
+    ASSERT_TRUE(RunUntilState<hub::MenuState>());
+
+    const auto outside = FirstGame(hub::GameProvider::Playgama);
+    ASSERT_TRUE(outside);
+    Fsm().LoadGame(outside);
+    ASSERT_TRUE(RunUntilState<hub::ExternalGameState>());
+    composition_->Scene().Resolve<hub::IWebGameProvider>()->Close();
+    ASSERT_TRUE(RunUntilState<hub::MenuState>());
+}
+
+TEST_F(HubCompositionTest, TheReducedHubBootsToo) {
+    composition_ = std::make_unique<hub::HubComposition>(true);
+    ASSERT_TRUE(RunUntilState<hub::MenuState>());
+    EXPECT_TRUE(FirstGame(hub::GameProvider::Native));
+}
+
+TEST_F(HubCompositionTest, TheProxyContextNamesTheProjectTemplateOnlyWhileItRuns) {
+    hub::ProjectInstaller::RegisterTemplates();
+    hub::RootOverrideProxyContext empty("", {});
+    EXPECT_THROW(empty.Run(), platform::ArgumentNullException);
+    EXPECT_EQ(platform::ProjectContext::ResourcePath(), platform::ProjectContext::DefaultResourcePath);
+
+    int installed = 0;
+    std::string seen;
+    hub::RootOverrideProxyContext lite(std::string(hub::ProjectInstallerLite::ResourcePath),
+                                       {[&](platform::DiContainer&) {
+                                           ++installed;
+                                           seen = platform::ProjectContext::ResourcePath();
+                                       }});
+    lite.Run();
+    EXPECT_EQ(installed, 1);
+    EXPECT_EQ(seen, hub::ProjectInstallerLite::ResourcePath);
+    EXPECT_EQ(platform::ProjectContext::ResourcePath(), platform::ProjectContext::DefaultResourcePath);
+    auto& project = platform::ProjectContext::EnsureInstance();
+
+    // A later scene finds the project context made; its path changes nothing.
+    hub::RootOverrideProxyContext full(std::string(hub::ProjectInstaller::ResourcePath), {});
+    full.Run();
+    EXPECT_EQ(&platform::ProjectContext::EnsureInstance(), &project);
+    EXPECT_EQ(full.Container()->Parent(), &project);
+    full.Dispose();
+    lite.Dispose();
+    platform::ProjectContext::Reset();
+}
+
+}  // namespace
