@@ -47,21 +47,6 @@ public:
     void Write(const LogEntry& entry) override;
 };
 
-// Keeps every line for tests to read.
-class CapturingLogSink final : public ILogSink {
-public:
-    void Write(const LogEntry& entry) override;
-    std::vector<LogEntry> Entries() const;
-    std::vector<std::string> Lines() const;
-    bool Contains(std::string_view fragment) const;
-    std::size_t CountContaining(std::string_view fragment) const;
-    void Clear();
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<LogEntry> entries_;
-};
-
 // The engine's default logger: an enabled flag and one sink. Thread-safe.
 class EngineLogger {
 public:
@@ -80,23 +65,6 @@ private:
     mutable std::mutex mutex_;
     bool enabled_ = true;
     std::shared_ptr<ILogSink> sink_ = std::make_shared<ConsoleLogSink>();
-};
-
-// Installs a capturing sink for the life of a test and restores the previous one.
-class ScopedLogCapture {
-public:
-    ScopedLogCapture();
-    ~ScopedLogCapture();
-    ScopedLogCapture(const ScopedLogCapture&) = delete;
-    ScopedLogCapture& operator=(const ScopedLogCapture&) = delete;
-
-    CapturingLogSink& Sink() { return *capture_; }
-    CapturingLogSink* operator->() { return capture_.get(); }
-
-private:
-    std::shared_ptr<CapturingLogSink> capture_;
-    std::shared_ptr<ILogSink> previous_;
-    bool previousEnabled_;
 };
 
 }  // namespace platform

@@ -90,6 +90,19 @@ LocalHttpServer::~LocalHttpServer() {
 
 Gate& LocalHttpServer::NewGate() { return gates_.emplace_back(); }
 
+void ServeSlowBody(httplib::Response& response, Gate& gate, std::size_t length, std::size_t firstPart) {
+    response.set_content_provider(length, "application/octet-stream",
+                                  [&gate, length, firstPart](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                      if (offset == 0) {
+                                          const std::string first(firstPart, 'a');
+                                          return sink.write(first.data(), first.size());
+                                      }
+                                      gate.Wait();
+                                      const std::string rest(length - offset, 'b');
+                                      return sink.write(rest.data(), rest.size());
+                                  });
+}
+
 void LocalHttpServer::Start() {
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // A stop before the loop runs would be lost.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -75,6 +76,10 @@ private:
     int port_ = 0;
     int socket_ = -1;
 };
+
+// Answers with `length` bytes of "application/octet-stream": the first `firstPart`
+// ('a') at once, the rest ('b') once `gate` opens.
+void ServeSlowBody(httplib::Response& response, Gate& gate, std::size_t length, std::size_t firstPart);
 
 // A port of 127.0.0.1 that nothing listens on.
 int ClosedPort();

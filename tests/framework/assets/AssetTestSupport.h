@@ -16,6 +16,7 @@
 #include "platform/scene/IAssetProvider.h"
 #include "platform/tasks/Task.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
 
 namespace assettest {
 
@@ -70,7 +71,7 @@ protected:
     }
 
     testsupport::SceneScope scope;
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     std::shared_ptr<CountingProvider> provider;
 };
 

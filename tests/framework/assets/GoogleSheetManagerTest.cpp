@@ -14,6 +14,7 @@
 #include "platform/core/Exception.h"
 #include "platform/engine/EngineLog.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/ScopedLogCapture.h"
 
 using framework::GoogleSheetManager;
 using framework::SheetPage;
@@ -73,7 +74,7 @@ protected:
     std::map<std::string, std::string> sheets_;
     std::mutex mutex_;
     std::vector<std::string> targets_;
-    platform::ScopedLogCapture log_;
+    testsupport::ScopedLogCapture log_;
 };
 
 TEST_F(GoogleSheetManagerTest, DownloadsTheCommaSeparatedExport) {

@@ -16,6 +16,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace audiofixture {
@@ -69,7 +70,7 @@ protected:
 
     testsupport::TempDir prefs_;
     testsupport::SceneScope scene_{FrameSeconds};
-    platform::ScopedLogCapture log_;
+    testsupport::ScopedLogCapture log_;
     std::shared_ptr<framework::AudioSettings> settings_ =
         framework::AudioSettings::FromJson(TwoMixers);
     std::shared_ptr<framework::IFactorySceneObjects> factory_ =

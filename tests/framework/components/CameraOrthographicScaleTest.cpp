@@ -7,6 +7,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
 
 using framework::CameraOrthographicScale;
 using platform::Camera;
@@ -62,7 +63,7 @@ TEST_F(CameraOrthographicScaleTest, FollowsTheScreenEveryFrameOnlyWhenAsked) {
 }
 
 TEST_F(CameraOrthographicScaleTest, APerspectiveCameraIsLeftAloneWithAWarning) {
-    platform::ScopedLogCapture capture;
+    testsupport::ScopedLogCapture capture;
     camera->SetOrthographic(false);
     camera->SetOrthographicSize(3);
     scale->UpdateScale();

@@ -10,6 +10,7 @@
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
 
 using framework::DebugConsoleProvider;
 using platform::Input;
@@ -46,7 +47,7 @@ protected:
     }
 
     testsupport::SceneScope scope;
-    platform::ScopedLogCapture capture;
+    testsupport::ScopedLogCapture capture;
 };
 
 TEST_F(DebugConsoleProviderTest, ByDefaultItRemovesItsOwnObjectAndLoadsNothing) {

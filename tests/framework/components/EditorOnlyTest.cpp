@@ -8,6 +8,7 @@
 #include "platform/engine/EngineLog.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
 
 using platform::SceneObject;
 
@@ -15,7 +16,7 @@ namespace editoronlytest {
 
 TEST(EditorOnlyTest, EditorMarkersRefuseADeviceBuild) {
     testsupport::SceneScope scope;
-    platform::ScopedLogCapture capture;
+    testsupport::ScopedLogCapture capture;
     SceneObject::CreateUI("Panel").AddComponent<framework::RaycastBypassEditorUI>();
     SceneObject::Create("Checks").AddComponent<framework::CheckForNullEditorProvider>();
     const auto entries = capture->Entries();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/EngineLog.h"
+#include "tests/support/ScopedLogCapture.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST(EnumExtensionsTest, EmptyAbsentOrUnparsableGivesTheDefault) {
 }
 
 TEST(EnumExtensionsTest, DefaultIsTheTypesDefaultAndNothingIsLogged) {
-    platform::ScopedLogCapture capture;
+    testsupport::ScopedLogCapture capture;
     EXPECT_EQ(EnumExtensions::ToEnum<Provider>("nonsense"), Provider::None);
     EXPECT_EQ(EnumExtensions::ToEnum<Offset>(std::string_view("nonsense")), Offset::Zero);
     EXPECT_TRUE(capture->Entries().empty());

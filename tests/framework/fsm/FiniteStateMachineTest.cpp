@@ -21,6 +21,7 @@
 #include "platform/engine/EngineLog.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/framework/fsm/TreeTestStates.h"
+#include "tests/support/ScopedLogCapture.h"
 
 using framework::AliveTransition;
 using framework::BaseState;
@@ -91,7 +92,7 @@ class FiniteStateMachineTest : public ::testing::Test, protected Rig {
 protected:
     void SetUp() override { BaseState::stateCounter = 0; }
 
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
 };
 
 TEST_F(FiniteStateMachineTest, EntryThenAliveCarryTheResultInTheFixedOrder) {

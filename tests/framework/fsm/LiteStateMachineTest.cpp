@@ -10,6 +10,7 @@
 #include "framework/fsm/DeadState.h"
 #include "framework/fsm/QuiteState.h"
 #include "platform/engine/EngineLog.h"
+#include "tests/support/ScopedLogCapture.h"
 
 using framework::BaseState;
 using framework::IActivatedState;
@@ -91,7 +92,7 @@ protected:
     std::shared_ptr<BootState> boot = std::make_shared<BootState>(journal);
     std::shared_ptr<GameState> game = std::make_shared<GameState>(journal);
     LiteStateMachine machine;
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
 };
 
 TEST_F(LiteStateMachineTest, SwitchDisposesTheOldStateThenLogsAnnouncesAndActivates) {

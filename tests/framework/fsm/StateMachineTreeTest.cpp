@@ -9,6 +9,7 @@
 
 #include "platform/engine/EngineLog.h"
 #include "tests/framework/fsm/TreeTestStates.h"
+#include "tests/support/ScopedLogCapture.h"
 
 using framework::BaseTransition;
 using framework::IState;
@@ -92,7 +93,7 @@ TEST(StateMachineTreeTest, GetTransitionMatchesTheExactClassInPriorityOrder) {
 }
 
 TEST(StateMachineTreeTest, RemoveTransitionTakesThatObjectOnceAndWarnsWhenAbsent) {
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     StateMachineTree tree;
     auto twice = Make("twice");
     tree.AddTransition(twice, 1).AddTransition(Make("other"), 2).AddTransition(twice, 3);
@@ -144,7 +145,7 @@ TEST_F(StateMachineTreeStatesTest, IndexersFindByPositionAndByExactClass) {
 }
 
 TEST_F(StateMachineTreeStatesTest, RemoveStateTakesTheFirstOccurrenceAndWarnsWhenAbsent) {
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     tree.AddState({idle, walk, idle});
     tree.RemoveState(*idle);
     const std::vector<std::shared_ptr<IState>> expected = {walk, idle};

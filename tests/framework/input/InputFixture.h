@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "tests/platform/ui/UiTestKit.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
 
 namespace inputfixture {
 
@@ -44,7 +45,7 @@ public:
 
     testsupport::SceneScope scene_{FrameSeconds};
     platform::InputDriver input_{scene_.Frames()};
-    platform::ScopedLogCapture log_;
+    testsupport::ScopedLogCapture log_;
 };
 
 }  // namespace inputfixture

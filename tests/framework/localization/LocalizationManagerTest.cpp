@@ -19,6 +19,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/StartHooks.h"
 #include "platform/scene/Resources.h"
+#include "tests/support/ScopedLogCapture.h"
 #include "tests/support/SourceTree.h"
 #include "tests/support/TempDir.h"
 
@@ -72,7 +73,7 @@ protected:
     }
 
     testsupport::TempDir dir_;
-    platform::ScopedLogCapture log_;
+    testsupport::ScopedLogCapture log_;
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "framework/log/GameData.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/StartHooks.h"
+#include "tests/support/ScopedLogCapture.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ protected:
         return entries.empty() ? platform::LogEntry{} : entries.front();
     }
 
-    platform::ScopedLogCapture capture_;
+    testsupport::ScopedLogCapture capture_;
 };
 
 // Named callers for Method.
@@ -294,7 +295,7 @@ TEST_F(LogTest, ToColor32SplitsTheChannels) {
 
 TEST_F(LogTest, LinesGoToTheChosenLogger) {
     platform::EngineLogger other;
-    auto sink = std::make_shared<platform::CapturingLogSink>();
+    auto sink = std::make_shared<testsupport::CapturingLogSink>();
     other.SetSink(sink);
     Log::logger = &other;
     Log::Info("elsewhere");

@@ -19,6 +19,7 @@
 #include "tests/framework/pools/FakeSceneObjectFactory.h"
 #include "tests/framework/pools/PoolFixtures.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
 
 namespace {
 
@@ -242,7 +243,7 @@ TEST_F(ObjectPoolManagerTest, ComponentManagerAnswersNoneForACloneOfAnotherClass
 }
 
 TEST_F(ObjectPoolManagerTest, TheCapacityWarningComesOncePastTheExpectedNumberOfPools) {
-    platform::ScopedLogCapture capture;
+    testsupport::ScopedLogCapture capture;
     auto keyed = Key(2);
     std::vector<std::size_t> warnings;
     for (int i = 0; i < 5; ++i) {

@@ -11,6 +11,7 @@
 #include "platform/scene/SceneObject.h"
 #include "tests/framework/pools/FakeSceneObjectFactory.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
 };
 
 TEST_F(ObjectPoolProfilerTest, WithoutARootOnlyWarns) {
-    platform::ScopedLogCapture capture;
+    testsupport::ScopedLogCapture capture;
     ObjectPoolProfilerProvider provider(nullptr);
     EXPECT_EQ(&provider.Initialize(manager.get(), &pools), &provider);
     provider.Update();

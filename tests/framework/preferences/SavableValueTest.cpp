@@ -22,6 +22,7 @@
 #include "platform/formats/Base64.h"
 #include "platform/formats/BinaryFormatter.h"
 #include "platform/formats/NrbfFormatException.h"
+#include "tests/support/ScopedLogCapture.h"
 #include "tests/support/SerialRecords.h"
 #include "tests/support/TempDir.h"
 
@@ -56,7 +57,7 @@ protected:
     }
 
     testsupport::TempDir dir_;
-    platform::ScopedLogCapture log_;
+    testsupport::ScopedLogCapture log_;
 };
 
 }  // namespace

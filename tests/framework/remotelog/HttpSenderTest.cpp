@@ -11,6 +11,7 @@
 #include "platform/engine/FrameDriver.h"
 #include "tests/framework/remotelog/RemoteLogReceiver.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/ScopedLogCapture.h"
 
 using framework::HttpSender;
 
@@ -27,7 +28,7 @@ std::optional<T> Await(platform::FrameDriver& frames, platform::Task<T> task) {
 class HttpSenderTest : public ::testing::Test {
 protected:
     platform::FrameDriver frames_;
-    platform::ScopedLogCapture log_;
+    testsupport::ScopedLogCapture log_;
     remotelogtest::RemoteLogReceiver receiver_;
 };
 

@@ -22,6 +22,7 @@
 #include "platform/sdk/android/SimulatedInputOverlay.h"
 #include "tests/framework/remotelog/RemoteLogReceiver.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
 
 using framework::LogRemote;
 using platform::OverlayReply;
@@ -107,7 +108,7 @@ protected:
 
     RemoteLogReceiver receiver_;
     testsupport::SceneScope scene_;
-    platform::ScopedLogCapture log_;
+    testsupport::ScopedLogCapture log_;
 };
 
 #define REQUIRE_ICMP()                                                               \

@@ -16,6 +16,7 @@
 #include "platform/sdk/android/SimulatedInputOverlay.h"
 #include "platform/tasks/CancellationTokenSource.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
 
 using framework::ExternMessageReceiver;
 using framework::OverlayIpConformer;
@@ -47,7 +48,7 @@ protected:
     static platform::SimulatedInputOverlay& Overlay() { return *platform::SimulatedInputOverlay::Current(); }
 
     testsupport::SceneScope scene_;
-    platform::ScopedLogCapture log_;
+    testsupport::ScopedLogCapture log_;
 };
 
 TEST_F(OverlayIpConformerTest, TheTypedTextOrTheEmptyTextForADismissal) {

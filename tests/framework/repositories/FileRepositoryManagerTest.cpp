@@ -21,6 +21,7 @@
 #include "platform/core/Exception.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/EngineLog.h"
+#include "tests/support/ScopedLogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -88,7 +89,7 @@ protected:
     testsupport::TempDir dir_;
     fs::path folder_ = dir_.Path() / "persistent" / "items";
     std::string path_ = folder_.string() + "/";
-    platform::ScopedLogCapture log_;
+    testsupport::ScopedLogCapture log_;
 };
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "tests/framework/transitions/TransitionTestKit.h"
 #include "tests/framework/windows/WindowTestSupport.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ TEST_F(AnimatedTransitionsTest, AHigherSynchronicityShortensTheOpeningWait) {
 }
 
 TEST_F(AnimatedTransitionsTest, ASynchronicityOfZeroWaitsWithTheSmallestPositiveValue) {
-    platform::ScopedLogCapture capture;
+    testsupport::ScopedLogCapture capture;
     settings->_synchronicity = 0;
     framework::FadeTransition fade(settings);
     auto task = fade.Open(panel.record);

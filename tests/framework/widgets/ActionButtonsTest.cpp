@@ -17,6 +17,7 @@
 #include "platform/ui/PointerDriver.h"
 #include "platform/ui/Toggle.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
 
 namespace buttonstest {
 
@@ -99,7 +100,7 @@ TEST_F(ActionButtonsTest, ValidationFillsOnlyAnEmptyControlReference) {
 }
 
 TEST_F(ActionButtonsTest, SimulateClickLogsTheActionNameThenClicksAsATapWould) {
-    platform::ScopedLogCapture capture;
+    testsupport::ScopedLogCapture capture;
     auto& button = MakeButton(PanelAction::Close);
     scope.Step();
     std::vector<PanelAction> received;
@@ -110,7 +111,7 @@ TEST_F(ActionButtonsTest, SimulateClickLogsTheActionNameThenClicksAsATapWould) {
 }
 
 TEST_F(ActionButtonsTest, AButtonWithoutAControlWarnsAtStartAndRaisesNothing) {
-    platform::ScopedLogCapture capture;
+    testsupport::ScopedLogCapture capture;
     auto& bare = SceneObject::CreateUI("Bare", &canvas.GetTransform()).AddComponent<PanelButton>();
     bare.configuration.reset();
     SceneObject::CreateUI("Empty", &canvas.GetTransform()).AddComponent<PanelButton>();

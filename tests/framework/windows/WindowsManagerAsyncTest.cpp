@@ -13,6 +13,7 @@
 #include "platform/tasks/TaskCompletionSource.h"
 #include "tests/framework/windows/WindowTestSupport.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ TEST_F(WindowsManagerAsyncTest, CloseInTheMiddleByMediatorRevealsTheWindowBelowT
 }
 
 TEST_F(WindowsManagerAsyncTest, ClosesThatMatchNothingCompleteWithFalseSilently) {
-    platform::ScopedLogCapture capture;
+    testsupport::ScopedLogCapture capture;
     Stack({'A'});
     auto byType = manager->CloseWindowAsync<MediatorB>();
     auto byNone = manager->CloseWindowAsync(static_cast<const MediatorA*>(nullptr));
@@ -302,7 +303,7 @@ TEST_F(WindowsManagerAsyncTest, TheSynchronousOperationsRunNoTransition) {
 }
 
 TEST_F(WindowsManagerAsyncTest, TheRootWarningNamesTheAsynchronousManager) {
-    platform::ScopedLogCapture capture;
+    testsupport::ScopedLogCapture capture;
     factory->rootSucceeds = false;
     WindowsManagerAsync rootless(factory, nullptr, nullptr, opening, closing);
     EXPECT_TRUE(capture->Contains("In WindowsManagerAsync empty root"));

@@ -11,6 +11,7 @@
 #include "platform/engine/EngineLog.h"
 #include "tests/framework/windows/WindowTestSupport.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ TEST_F(WindowsManagerTest, LookupsMatchDerivedClassesBottomFirst) {
 }
 
 TEST_F(WindowsManagerTest, ClosesThatMatchNothingWarnAndReturnFalse) {
-    platform::ScopedLogCapture capture;
+    testsupport::ScopedLogCapture capture;
     Stack({'A'});
     auto derived = manager->OpenWindow<DerivedA>();
     manager->CloseWindow(derived);
@@ -270,7 +271,7 @@ TEST_F(WindowsManagerTest, WindowsOpenUnderTheRootTheFactoryMade) {
 }
 
 TEST_F(WindowsManagerTest, WithoutARootWindowsOpenAtTheTopLevelAfterAWarning) {
-    platform::ScopedLogCapture capture;
+    testsupport::ScopedLogCapture capture;
     factory->rootSucceeds = false;
     auto rootless = std::make_shared<WindowsManager>(factory, nullptr);
     EXPECT_TRUE(capture->Contains("In WindowsManager empty root"));

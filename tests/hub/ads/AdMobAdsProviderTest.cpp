@@ -11,6 +11,7 @@
 #include "platform/sdk/admob/SimulatedBannerView.h"
 #include "platform/sdk/admob/SimulatedMobileAds.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ protected:
     }
 
     testsupport::SceneScope scope;
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     std::shared_ptr<admob::SimulatedMobileAds> network = std::make_shared<admob::SimulatedMobileAds>(FastSettings());
 };
 

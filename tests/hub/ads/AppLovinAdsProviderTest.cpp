@@ -11,6 +11,7 @@
 #include "platform/engine/Time.h"
 #include "platform/sdk/applovin/SimulatedMaxSdk.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ protected:
     }
 
     testsupport::SceneScope scope;
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     std::shared_ptr<max::SimulatedMaxSdk> sdk;
 };
 

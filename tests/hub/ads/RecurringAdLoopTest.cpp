@@ -8,6 +8,7 @@
 #include "platform/engine/FrameDriver.h"
 #include "platform/engine/InputDriver.h"
 #include "tests/hub/runtime/RuntimeFakes.h"
+#include "tests/support/ScopedLogCapture.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ protected:
     }
 
     platform::FrameDriver frames_;
-    platform::ScopedLogCapture log_;
+    testsupport::ScopedLogCapture log_;
     std::shared_ptr<runtimetest::FakeRemoteConfigDirector> remote_ =
         std::make_shared<runtimetest::FakeRemoteConfigDirector>();
     std::shared_ptr<runtimetest::CountingAdsDirector> ads_ = std::make_shared<runtimetest::CountingAdsDirector>();

@@ -11,6 +11,7 @@
 #include "tests/hub/ads/AdsFakes.h"
 #include "tests/hub/localgames/MockAnalyticsDirector.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ protected:
     }
 
     testsupport::SceneScope scope;
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     std::shared_ptr<FakeRemoteConfig> remote = std::make_shared<FakeRemoteConfig>();
     std::shared_ptr<SwitchedAdsDirector> ads = std::make_shared<SwitchedAdsDirector>();
     std::shared_ptr<FakeAfk> afk = std::make_shared<FakeAfk>();

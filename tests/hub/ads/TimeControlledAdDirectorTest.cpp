@@ -10,6 +10,7 @@
 #include "platform/tasks/CancellationTokenSource.h"
 #include "tests/hub/ads/AdsFakes.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ protected:
     }
 
     testsupport::SceneScope scope;
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     std::shared_ptr<RecordingAdsProvider> provider = std::make_shared<RecordingAdsProvider>();
     std::shared_ptr<FakeRemoteConfig> remote = std::make_shared<FakeRemoteConfig>();
     std::shared_ptr<FakeSession> session = std::make_shared<FakeSession>();

@@ -7,6 +7,7 @@
 
 #include "framework/log/Log.h"
 #include "platform/engine/EngineLog.h"
+#include "tests/support/ScopedLogCapture.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST(AnalyticsStubTest, WritesOneInfoLinePerReport) {
     hub::AnalyticsStub stub;
     EXPECT_FALSE(framework::Log::enableAnalyticsEvents);
 
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     hub::AdInfo ad;
     ad.AdPlatform = "AdMob";
     ad.NetworkName = "Google";
@@ -68,7 +69,7 @@ TEST(AnalyticsStubTest, WritesOneInfoLinePerReport) {
 
 TEST(AnalyticsStubTest, HandsOutANewEmptyTableEachTimeAndLogsNothingForIt) {
     hub::AnalyticsStub stub;
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     const auto first = stub.GetShowBundleStatistics();
     (*first)["com.mossfern.tidepool"] = 3;
     const auto second = stub.GetShowBundleStatistics();

@@ -18,23 +18,20 @@
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/FrameDriver.h"
 #include "platform/tasks/Task.h"
+#include "tests/support/CatalogDocuments.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/ScopedLogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace catalogtest {
 
 // A development backend over a content folder the test writes, with the real
 // download service and frames on the manual clock.
-class CatalogBackendTest : public ::testing::Test {
+class CatalogBackendTest : public ::testing::Test, public testsupport::CatalogDocuments {
 protected:
     CatalogBackendTest();
     ~CatalogBackendTest() override;
 
-    // A game record whose "id" is `id` and whose bundle is "com.test." + id.
-    static nlohmann::json Game(std::string_view id);
-    static nlohmann::json Group(std::string_view id, std::string_view name,
-                                std::initializer_list<std::string_view> games);
-    static std::string Document(std::initializer_list<nlohmann::json> groups);
     // "A:a1,a2|B:b1": group names with their game ids, in order.
     static std::string Outline(const hub::CatalogBatch& batch);
     static std::string Outline(const std::vector<hub::CategoryDTO>& groups);
@@ -62,7 +59,7 @@ protected:
     testsupport::TempDir content_;
     std::unique_ptr<hub::DevBackend> backend_;
     platform::FrameDriver driver_;
-    platform::ScopedLogCapture log_;
+    testsupport::ScopedLogCapture log_;
     std::shared_ptr<hub::ServerLoaderDirector> loader_ = std::make_shared<hub::ServerLoaderDirector>();
 };
 

@@ -25,6 +25,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "tests/hub/hosting/HostingFakes.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -96,7 +97,7 @@ protected:
 
     testsupport::TempDir dir;
     testsupport::SceneScope scope{0.0};
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     std::shared_ptr<PageWebGame> webGame = std::make_shared<PageWebGame>();
     hub::NativeGameEventHandler handler{webGame, std::make_shared<hub::AdsStub>(),
                                         std::make_shared<hub::AnalyticsStub>(),

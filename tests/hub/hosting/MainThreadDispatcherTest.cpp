@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/FrameDriver.h"
+#include "tests/support/ScopedLogCapture.h"
 
 using hub::MainThreadDispatcher;
 
@@ -81,7 +82,7 @@ TEST_F(MainThreadDispatcherTest, AnActionAppendedByAnActionRunsInTheSameFrame) {
 }
 
 TEST_F(MainThreadDispatcherTest, AThrowingActionEndsTheDrainAndTheRestRunNextFrame) {
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     std::vector<int> ran;
     MainThreadDispatcher::RunOnMainThread([&] { ran.push_back(1); });
     MainThreadDispatcher::RunOnMainThread([] { throw std::runtime_error("boom"); });

@@ -18,6 +18,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "tests/hub/hosting/HostingFakes.h"
 #include "tests/hub/localgames/MockAnalyticsDirector.h"
+#include "tests/support/ScopedLogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -50,7 +51,7 @@ protected:
 // The reduced composition's directors and the real preferences store.
 class NativeGameEventHandlerStubTest : public PreferencesTest {
 protected:
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     std::shared_ptr<hub::GamePreviewModel> model = hostingtest::TidePoolModel();
     NativeGameEventHandler handler{webGame, std::make_shared<hub::AdsStub>(),
                                    std::make_shared<hub::AnalyticsStub>(), model};

@@ -30,6 +30,7 @@
 #include "tests/hub/localgames/WebBuildFixture.h"
 #include "tests/support/RawHttpClient.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
 #include "tests/support/WebViewFrames.h"
 
 namespace {
@@ -90,7 +91,7 @@ protected:
     }
 
     testsupport::SceneScope scope_;
-    platform::ScopedLogCapture log_;
+    testsupport::ScopedLogCapture log_;
 };
 
 TEST_F(WebGameEndToEndTest, AGameTalksToTheHubUntilItCloses) {

@@ -13,6 +13,7 @@
 #include "platform/engine/EngineLog.h"
 #include "platform/webview/ScriptedWebView.h"
 #include "platform/webview/WebViewFactory.h"
+#include "tests/support/ScopedLogCapture.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ TEST_F(WebViewProviderTest, AfterUnbindTheOldGameReachesNoListener) {
 }
 
 TEST_F(WebViewProviderTest, OnlyGameLogLinesOfUnknownTypesAreWritten) {
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     Bind(game_);
     for (int type = 0; type <= 5; ++type) game_->log.Raise(type, "ordinary line");
     EXPECT_TRUE(log->Entries().empty());

@@ -22,6 +22,7 @@
 #include "platform/webview/WebViewFactory.h"
 #include "tests/support/RawHttpClient.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -81,7 +82,7 @@ protected:
     }
 
     testsupport::SceneScope scope_;
-    platform::ScopedLogCapture log_;
+    testsupport::ScopedLogCapture log_;
     ScriptedWebView* view_ = nullptr;
     platform::Handle<platform::SceneObject> viewObject_;
     std::shared_ptr<WebViewWebGLGame> host_;

@@ -15,6 +15,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "tests/hub/localgames/LocalGamesTest.h"
 #include "tests/hub/localgames/TestZip.h"
+#include "tests/support/ScopedLogCapture.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ TEST_F(DirectoryGameComparerTest, LookupsDropEntriesWhoseFolderWasRemovedOutside
     for (const auto& lookup : lookups) {
         PlayerPrefs::SetString(Key, stored);
         DirectoryGameComparer games;
-        platform::ScopedLogCapture log;
+        testsupport::ScopedLogCapture log;
         lookup(games);
         EXPECT_EQ(Ids(games), std::vector<std::string>{"b@1"});
         const auto errors = log->Entries();
@@ -227,7 +228,7 @@ TEST_F(DirectoryGameComparerTest, FailedDeletionIsLoggedAndKeepsTheEntry) {
                                        {"a@1", a, "gone@1", "a@1", 1},
                                        {"b@1", a, "../victim", "a@1", 1}});
     DirectoryGameComparer games;
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     EXPECT_NO_THROW(games.Delete("a@1"));
     EXPECT_NO_THROW(games.Delete("b@1"));
     EXPECT_EQ(Ids(games), (std::vector<std::string>{"a@1", "b@1"}));
@@ -260,7 +261,7 @@ TEST_F(DirectoryGameComparerTest, CreateFolderRecordsAnEmptyFolder) {
 
 TEST_F(DirectoryGameComparerTest, BrokenStoredListStartsEmpty) {
     PlayerPrefs::SetString(Key, R"([{"id":"a@1","size":)");
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     std::optional<DirectoryGameComparer> games;
     EXPECT_NO_THROW(games.emplace());
     EXPECT_EQ(games->begin(), games->end());

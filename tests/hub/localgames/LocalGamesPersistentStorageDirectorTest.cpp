@@ -19,6 +19,7 @@
 #include "tests/hub/localgames/MockAnalyticsDirector.h"
 #include "tests/hub/localgames/TestZip.h"
 #include "tests/hub/localgames/WebBuildFixture.h"
+#include "tests/support/ScopedLogCapture.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ protected:
     }
 
     // The eviction line of the last save.
-    static std::string EvictionLine(const platform::CapturingLogSink& log) {
+    static std::string EvictionLine(const testsupport::CapturingLogSink& log) {
         std::string line;
         for (const auto& text : log.Lines())
             if (text.starts_with("Delete cache game: ") || text.starts_with("Skip Delete cache game: "))
@@ -142,7 +143,7 @@ TEST_F(LocalGamesPersistentStorageDirectorTest, BrotliBuildIsCachedWithItsCompre
 TEST_F(LocalGamesPersistentStorageDirectorTest, FourthGameEvictsTheEarliest) {
     auto director = MakeDirector();
     for (const char* id : {"a@1", "b@1", "c@1"}) Save(*director, id);
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     Save(*director, "d@1");
     const auto s = std::to_string(buildSize_);
     EXPECT_EQ(EvictionLine(log.Sink()),
@@ -177,7 +178,7 @@ TEST_F(LocalGamesPersistentStorageDirectorTest, ThreeGamesAndExactlyTheSizeLimit
         fs::remove_all(Persistent());
         Seed(c.cached);
         auto director = MakeDirector();
-        platform::ScopedLogCapture log;
+        testsupport::ScopedLogCapture log;
         Save(*director, "g@1");
         EXPECT_TRUE(EvictionLine(log.Sink()).starts_with(c.line)) << EvictionLine(log.Sink());
         EXPECT_EQ(CachedIds(), c.after);
@@ -197,7 +198,7 @@ TEST_F(LocalGamesPersistentStorageDirectorTest, OnlyOneGameIsEvictedPerSave) {
 TEST_F(LocalGamesPersistentStorageDirectorTest, TheGameJustSavedIsNeverEvicted) {
     Seed({{"g@1", 10}, {"b@1", 200 * MiB}});
     auto director = MakeDirector();
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     const auto data = Save(*director, "g@1");
     EXPECT_TRUE(EvictionLine(log.Sink()).starts_with("Delete cache game: MaxSize=True"));
     EXPECT_EQ(CachedIds(), std::vector<std::string>{"g@1"});
@@ -207,7 +208,7 @@ TEST_F(LocalGamesPersistentStorageDirectorTest, TheGameJustSavedIsNeverEvicted) 
 
 TEST_F(LocalGamesPersistentStorageDirectorTest, SingleLargeGameIsKept) {
     auto director = MakeDirector();
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     const auto data = Save(*director, "big@1", 150 * MiB);
     EXPECT_EQ(data.size, buildSize_ + 150 * MiB);
     EXPECT_EQ(EvictionLine(log.Sink()),
@@ -220,7 +221,7 @@ TEST_F(LocalGamesPersistentStorageDirectorTest, SingleLargeGameIsKept) {
 TEST_F(LocalGamesPersistentStorageDirectorTest, SecondGameOverTheSizeEvictsTheOlder) {
     auto director = MakeDirector();
     Save(*director, "old@1", 60 * MiB);
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     Save(*director, "new@1", 60 * MiB);
     EXPECT_TRUE(EvictionLine(log.Sink()).starts_with("Delete cache game: MaxSize=True ("));
     EXPECT_NE(EvictionLine(log.Sink()).find("MaxCountCachedGames=False (2|3); DebugSize={old@1="),
@@ -234,11 +235,11 @@ TEST_F(LocalGamesPersistentStorageDirectorTest, FolderRemovedOutsideTheAppFreesI
     for (const char* id : {"a@1", "b@1", "c@1"}) Save(*director, id);
     fs::remove_all(Persistent() / "b@1");
     {
-        platform::ScopedLogCapture log;
+        testsupport::ScopedLogCapture log;
         EXPECT_EQ(director->TryGetCachedGameData("b@1"), std::nullopt);
         EXPECT_TRUE(log->Contains("Local folder not found and removed from cache: id=b@1"));
     }
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     Save(*director, "d@1");
     EXPECT_TRUE(EvictionLine(log.Sink()).starts_with("Skip Delete cache game: "));
     EXPECT_EQ(CachedIds(), (std::vector<std::string>{"a@1", "c@1", "d@1"}));
@@ -249,7 +250,7 @@ TEST_F(LocalGamesPersistentStorageDirectorTest, FailedEvictionIsLoggedAndTheCach
     hub::LocalSaver::SaveList(Key, std::vector<LocalGameFolder>{
                                        {"a@1", (Persistent() / "a@1").string(), "moved@1", "a@1", 200 * MiB}});
     auto director = MakeDirector();
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     Save(*director, "g@1");
     EXPECT_TRUE(log->Contains("Failed to delete game with id=a@1: DirectoryNotFoundException: moved@1"));
     EXPECT_EQ(CachedIds(), (std::vector<std::string>{"a@1", "g@1"}));

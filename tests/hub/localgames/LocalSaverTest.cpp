@@ -14,6 +14,7 @@
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "tests/hub/localgames/LocalGamesTest.h"
+#include "tests/support/ScopedLogCapture.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_F(LocalSaverTest, ReadsMembersInAnyOrderAndIgnoresUnknownOnes) {
 }
 
 TEST_F(LocalSaverTest, AbsentKeyAndBlankPrefixedEmptyListAreEmptyWithoutWarning) {
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     EXPECT_TRUE(LocalSaver::LoadList<LocalGameFolder>(Key).empty());
     PlayerPrefs::SetString(Key, " \n\t[]");
     EXPECT_TRUE(LocalSaver::LoadList<LocalGameFolder>(Key).empty());
@@ -117,7 +118,7 @@ TEST_F(LocalSaverTest, AbsentKeyAndBlankPrefixedEmptyListAreEmptyWithoutWarning)
 
 TEST_F(LocalSaverTest, OldFormatIsDroppedWithOneWarning) {
     PlayerPrefs::SetString(Key, R"({"games":["a"]})");
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     EXPECT_TRUE(LocalSaver::LoadList<LocalGameFolder>(Key).empty());
     EXPECT_FALSE(PlayerPrefs::HasKey(Key));
     ASSERT_EQ(log->Entries().size(), 1u);
@@ -143,7 +144,7 @@ TEST_F(LocalSaverTest, ListThatDoesNotReadAsRecordsIsDroppedWithAWarning) {
     for (const char* text : broken) {
         SCOPED_TRACE(text);
         PlayerPrefs::SetString(Key, text);
-        platform::ScopedLogCapture log;
+        testsupport::ScopedLogCapture log;
         std::vector<LocalGameFolder> loaded{LocalGameFolder{}};
         EXPECT_NO_THROW(loaded = LocalSaver::LoadList<LocalGameFolder>(Key));
         EXPECT_TRUE(loaded.empty());
@@ -154,7 +155,7 @@ TEST_F(LocalSaverTest, ListThatDoesNotReadAsRecordsIsDroppedWithAWarning) {
         EXPECT_TRUE(log->Contains(std::string("Body=") + text));
     }
     PlayerPrefs::SetString(Key, R"([{"id":"a@1","Timestamp":"yesterday"}])");
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     EXPECT_TRUE(LocalSaver::LoadList<RecentlyPlayedGamesData>(Key).empty());
     EXPECT_TRUE(log->Contains("is not an ISO 8601 date-time"));
 }

@@ -10,6 +10,7 @@
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "tests/hub/localgames/LocalGamesTest.h"
+#include "tests/support/ScopedLogCapture.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST_F(RecentlyPlayedGamesDirectorTest, WithoutStoredListGetIsEmptyAndStoresAnEm
 
 TEST_F(RecentlyPlayedGamesDirectorTest, OldFormatIsDroppedWithAWarning) {
     PlayerPrefs::SetString(Key, "a@1;b@1");
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     auto director = MakeDirector();
     EXPECT_TRUE(director.Get().empty());
     EXPECT_TRUE(log->Contains("Detected Old JSON version. Json is Clear! Key=RecentlyPlayedSaveKey; Body=a@1;b@1"));

@@ -14,6 +14,7 @@
 #include "platform/engine/FrameDriver.h"
 #include "platform/tasks/CancellationTokenSource.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/ScopedLogCapture.h"
 #include "tests/support/TempDir.h"
 
 using hub::GameAnalyticsRemoteConfigDirector;
@@ -54,7 +55,7 @@ protected:
     }
 
     platform::FrameDriver driver_;
-    platform::ScopedLogCapture log_;
+    testsupport::ScopedLogCapture log_;
     std::shared_ptr<SimulatedGameAnalytics> sdk_ = std::make_shared<SimulatedGameAnalytics>();
     testsupport::TempDir content_;
     std::unique_ptr<hub::DevBackend> backend_;

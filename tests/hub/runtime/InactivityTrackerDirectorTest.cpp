@@ -10,6 +10,7 @@
 #include "platform/engine/InputDriver.h"
 #include "platform/engine/Time.h"
 #include "tests/hub/runtime/RuntimeFakes.h"
+#include "tests/support/ScopedLogCapture.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
 
     platform::FrameDriver frames_;
     platform::InputDriver input_{frames_};
-    platform::ScopedLogCapture log_;
+    testsupport::ScopedLogCapture log_;
     std::shared_ptr<runtimetest::FakeRemoteConfigDirector> remote_ =
         std::make_shared<runtimetest::FakeRemoteConfigDirector>();
     platform::DiContainer container_;

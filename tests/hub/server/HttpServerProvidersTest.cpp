@@ -16,6 +16,7 @@
 #include "platform/net/HttpExceptions.h"
 #include "platform/tasks/CancellationTokenSource.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/ScopedLogCapture.h"
 
 using hub::DefaultHttpServerProvider;
 using hub::HubSettings;
@@ -95,7 +96,7 @@ protected:
     int probeStatus_ = 200;
     testsupport::LocalHttpServer server_;
     platform::FrameDriver driver_;
-    platform::ScopedLogCapture log_;
+    testsupport::ScopedLogCapture log_;
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/tasks/CancellationTokenSource.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/PngImage.h"
+#include "tests/support/ScopedLogCapture.h"
 #include "tests/support/TempDir.h"
 
 using hub::HubSettings;
@@ -86,16 +87,7 @@ protected:
         });
         auto& gate = server_.NewGate();
         routes.Get(R"(/slow/.*)", [&gate](const auto&, auto& res) {
-            res.set_content_provider(SlowLength, "application/octet-stream",
-                                     [&gate](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                         if (offset == 0) {
-                                             const std::string first(SlowFirstPart, 'a');
-                                             return sink.write(first.data(), first.size());
-                                         }
-                                         gate.Wait();
-                                         const std::string rest(SlowLength - offset, 'b');
-                                         return sink.write(rest.data(), rest.size());
-                                     });
+            testsupport::ServeSlowBody(res, gate, SlowLength, SlowFirstPart);
         });
         slowGate_ = &gate;
         server_.Start();
@@ -123,7 +115,7 @@ protected:
     testsupport::LocalHttpServer server_;
     testsupport::Gate* slowGate_ = nullptr;
     platform::FrameDriver driver_;
-    platform::ScopedLogCapture log_;
+    testsupport::ScopedLogCapture log_;
     ServerLoaderDirector loader_;
 };
 

@@ -18,6 +18,7 @@
 #include "platform/tasks/CancellationTokenSource.h"
 #include "tests/hub/server/PingBackends.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/ScopedLogCapture.h"
 
 using hub::HubSettings;
 using hub::QuorvaneHubServerSelector;
@@ -98,7 +99,7 @@ protected:
 
     servertest::PingBackends backends_;
     platform::FrameDriver driver_;
-    platform::ScopedLogCapture log_;
+    testsupport::ScopedLogCapture log_;
     std::shared_ptr<ServerLoaderDirector> loader_ = std::make_shared<ServerLoaderDirector>();
 };
 

@@ -13,6 +13,7 @@
 #include "platform/core/Exception.h"
 #include "platform/engine/EngineLog.h"
 #include "tests/hub/ui/HubWindowsFixture.h"
+#include "tests/support/ScopedLogCapture.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_F(DialogWindowsTest, ARetryThatClosesTheWindowItselfStillFinishes) {
     std::weak_ptr<LoadErrorWindowMediatorUI> watched = loadError;
     auto* view = loadError->View();
     loadError.reset();
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     TapIn(view, "RetryButton");
     EXPECT_EQ(retries, 1);
     EXPECT_EQ(log->CountContaining("No LoadErrorWindowMediatorUI window found to close"), 1u);
@@ -113,7 +114,7 @@ TEST_F(DialogWindowsTest, LaterClosesAndAsksForNoReview) {
 TEST_F(DialogWindowsTest, RateClosesAtOnceWhileTheReviewFlowGoesOn) {
     review->EnqueueRequest(ReviewReply::Success().AfterFrames(5));
     conductor->OpenRateUs();
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     TapIn(conductor->Get<RateUsWindowMediatorUI>()->View(), "RateButton");
     EXPECT_FALSE(conductor->Has<RateUsWindowMediatorUI>());
     EXPECT_EQ(review->RequestCount(), 1);
@@ -155,7 +156,7 @@ TEST_F(DialogWindowsTest, TheReviewFlowLogsEachOutcome) {
         review->EnqueueRequest(each.request);
         if (each.launches > 0) review->EnqueueLaunch(each.launch);
         conductor->OpenRateUs();
-        platform::ScopedLogCapture log;
+        testsupport::ScopedLogCapture log;
         TapIn(conductor->Get<RateUsWindowMediatorUI>()->View(), "RateButton");
         scope.Frames().Advance(1);
         std::vector<platform::LogEntry> review_lines;

@@ -18,6 +18,7 @@
 #include "platform/engine/EngineLog.h"
 #include "platform/scene/Resources.h"
 #include "tests/hub/ui/HubWindowsFixture.h"
+#include "tests/support/ScopedLogCapture.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ TEST_F(WindowsConductorUITest, ClosingAWindowClosedBeforeOnlyWarns) {
     conductor->OpenLoadError({});
     const auto window = conductor->Get<LoadErrorWindowMediatorUI>();
     conductor->Close(window);
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     EXPECT_NO_THROW(conductor->Close(window));
     EXPECT_EQ(log->CountContaining("No LoadErrorWindowMediatorUI window found to close"), 1u);
     EXPECT_THROW(conductor->Close(std::shared_ptr<LoadErrorWindowMediatorUI>()), platform::ArgumentNullException);

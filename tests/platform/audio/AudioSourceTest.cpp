@@ -12,6 +12,7 @@
 #include "platform/engine/Time.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
 
 using platform::AudioClip;
 using platform::AudioMixer;
@@ -81,7 +82,7 @@ TEST_F(AudioSourceTest, PlaybackHoldsWhileGameTimeStandsOrThePlayerPauses) {
 }
 
 TEST_F(AudioSourceTest, ADisabledSourceStaysSilentAndDisablingStopsIt) {
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     AudioSource& source = MakeSource(1.0f);
     source.SetEnabled(false);
     source.Play();

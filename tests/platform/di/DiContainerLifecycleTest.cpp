@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/FrameDriver.h"
+#include "tests/support/ScopedLogCapture.h"
 
 namespace di_lifecycle_test {
 
@@ -166,7 +167,7 @@ TEST_F(DiContainerLifecycleTest, DisposalRunsInReverseCreationOrder) {
     EXPECT_EQ(journal->lines, (Lines{"built Alpha", "init Alpha", "built Gamma",
                                      "built FailingDispose", "built Beta"}));
     journal->lines.clear();
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
 
     project.Dispose();
     EXPECT_EQ(journal->lines, (Lines{"dispose Gamma", "dispose Alpha"}));
@@ -216,7 +217,7 @@ TEST_F(DiContainerLifecycleTest, TicksRunFromTheFrameLoopUntilDisposal) {
     project.BindInterfacesTo<FailingTicker>().AsSingle();
     project.BindInterfacesTo<Ticker>().AsSingle();
     project.Start();
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
 
     driver.Step(2);
     EXPECT_EQ(journal->lines, (Lines{"tick", "late tick", "tick", "late tick"}));

@@ -20,6 +20,7 @@
 #include "platform/core/Exception.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/FrameDriver.h"
+#include "tests/support/ScopedLogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -166,7 +167,7 @@ TEST_F(PlayerPrefsTest, AnUnreadableFileIsAWarningAndAnEmptyStore) {
     for (const std::string content : {"", "not json at all", "[1, 2, 3]", "{\"ints\": {\"a\": 1"}) {
         SCOPED_TRACE(content);
         WriteFile(content);
-        platform::ScopedLogCapture capture;
+        testsupport::ScopedLogCapture capture;
         Reload();
         EXPECT_FALSE(PlayerPrefs::HasKey("a"));
         const auto entries = capture->Entries();
@@ -188,7 +189,7 @@ TEST_F(PlayerPrefsTest, EntriesOfTheWrongKindAreDroppedWithAWarning) {
                   "floats": {"ok": 2, "bad": true},
                   "strings": {"s": "v", "n": 3},
                   "ignored": 1})");
-    platform::ScopedLogCapture capture;
+    testsupport::ScopedLogCapture capture;
     Reload();
     EXPECT_EQ(PlayerPrefs::GetInt("good"), 1);
     EXPECT_EQ(PlayerPrefs::GetFloat("ok"), 2.0f);
@@ -295,7 +296,7 @@ TEST_F(PlayerPrefsTest, ChangesFromAnotherThreadAreWrittenAtTheEndOfTheNextFrame
 
 TEST_F(PlayerPrefsTest, AFailedAutomaticWriteIsLoggedOnceAndKeepsTheValues) {
     platform::FrameDriver driver;
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     std::filesystem::create_directories(File() / "occupied");
     PlayerPrefs::SetInt("a", 1);
     driver.Step(3);

@@ -9,6 +9,7 @@
 #include "platform/core/Exception.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/EngineLog.h"
+#include "tests/support/ScopedLogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -87,7 +88,7 @@ TEST_F(StreamingAssetsTest, MissingFilesAndFoldersAreIOErrorsNamingThePath) {
 }
 
 TEST_F(StreamingAssetsTest, InitializeWarnsOnlyWhenTheFolderIsMissing) {
-    platform::ScopedLogCapture capture;
+    testsupport::ScopedLogCapture capture;
     StreamingAssets::Initialize();
     EXPECT_TRUE(capture->Entries().empty());
 

@@ -61,16 +61,7 @@ protected:
         });
         auto& gate = server_.NewGate();
         routes.Get("/slow", [&gate](const auto&, auto& res) {
-            res.set_content_provider(SlowLength, "application/octet-stream",
-                                     [&gate](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                         if (offset == 0) {
-                                             const std::string first(SlowFirstPart, 'a');
-                                             return sink.write(first.data(), first.size());
-                                         }
-                                         gate.Wait();
-                                         const std::string rest(SlowLength - offset, 'b');
-                                         return sink.write(rest.data(), rest.size());
-                                     });
+            testsupport::ServeSlowBody(res, gate, SlowLength, SlowFirstPart);
         });
         slowGate_ = &gate;
         server_.Start();

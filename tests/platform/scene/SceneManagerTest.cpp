@@ -9,6 +9,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
 
 using namespace platform;
 
@@ -97,7 +98,7 @@ TEST_F(SceneManagerTest, UnknownKeysAreRefused) {
 }
 
 TEST_F(SceneManagerTest, OnlyRootObjectsCanBeKept) {
-    ScopedLogCapture capture;
+    testsupport::ScopedLogCapture capture;
     auto& parent = SceneObject::Create("Parent");
     auto& child = SceneObject::Create("Child", &parent.GetTransform());
     SceneObject::DontDestroyOnLoad(child);

@@ -15,6 +15,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
 
 using namespace platform;
 
@@ -138,7 +139,7 @@ TEST_F(SceneObjectTest, DisabledComponentWakesButStartsOnlyOnceEnabled) {
 }
 
 TEST_F(SceneObjectTest, AFailingUpdateIsLoggedAndTheOthersStillRun) {
-    ScopedLogCapture capture;
+    testsupport::ScopedLogCapture capture;
     SceneObject::Create("Bad").AddComponent<Throwing>();
     SceneObject::Create("Good").AddComponent<Recorder>(log, "");
     scope.Step();
@@ -195,7 +196,7 @@ TEST_F(SceneObjectTest, DestroyingAComponentRemovesItAtTheEndOfTheFrame) {
 }
 
 TEST_F(SceneObjectTest, TheTransformCannotBeDestroyedAlone) {
-    ScopedLogCapture capture;
+    testsupport::ScopedLogCapture capture;
     auto& object = SceneObject::Create();
     SceneObject::DestroyImmediate(object.GetTransform());
     EXPECT_TRUE(object.GetTransform().IsAlive());

@@ -12,6 +12,7 @@
 #include "platform/engine/FrameDriver.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskCompletionSource.h"
+#include "tests/support/ScopedLogCapture.h"
 
 using namespace platform;
 
@@ -50,7 +51,7 @@ std::string MessageOf(const std::exception_ptr& error) {
 
 TEST(UnobservedFailureTest, AForgottenFailureIsLoggedOnceAndACancellationNotAtAll) {
     FrameDriver driver;
-    ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     TaskCompletionSource<> source;
     FailAfter(source.GetTask(), "lost in the dark").Forget();
     CanceledAfter(source.GetTask()).Forget();
@@ -66,7 +67,7 @@ TEST(UnobservedFailureTest, AForgottenFailureIsLoggedOnceAndACancellationNotAtAl
 }
 
 TEST(UnobservedFailureTest, ForgettingAnAlreadyFaultedTaskReportsAtOnce) {
-    ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     Task<int>::FromException(FormatException("bad digits")).Forget();
     Task<int>::FromCanceled().Forget();
     Task<int>::FromResult(1).Forget();
@@ -76,7 +77,7 @@ TEST(UnobservedFailureTest, ForgettingAnAlreadyFaultedTaskReportsAtOnce) {
 
 TEST(UnobservedFailureTest, AnInstalledHandlerReplacesTheLogAndAnEmptyOneRestoresIt) {
     std::vector<std::string> handled;
-    ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     {
         HandlerGuard guard([&](std::exception_ptr error) { handled.push_back(MessageOf(error)); });
         Task<>::FromException(std::runtime_error("plain")).Forget();
@@ -90,7 +91,7 @@ TEST(UnobservedFailureTest, AnInstalledHandlerReplacesTheLogAndAnEmptyOneRestore
 }
 
 TEST(UnobservedFailureTest, AThrowingHandlerStillGetsTheFailureLogged) {
-    ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     HandlerGuard guard([](std::exception_ptr) { throw std::logic_error("handler broke"); });
     Task<>::FromException(IOException("disk gone")).Forget();
     EXPECT_EQ(log->CountContaining("disk gone"), 1u);

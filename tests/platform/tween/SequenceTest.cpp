@@ -11,21 +11,13 @@
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/TweenWatch.h"
 
 using namespace platform;
 
 namespace sequencetest {
 
-Task<> Await(Tween tween, std::shared_ptr<bool> resumed) {
-    co_await tween.AsyncWaitForCompletion();
-    *resumed = true;
-}
-
-std::shared_ptr<bool> Watch(const Tween& tween) {
-    auto resumed = std::make_shared<bool>(false);
-    Await(tween, resumed).Forget();
-    return resumed;
-}
+using testsupport::WatchTween;
 
 // Frames of 0.05 s; the clock has started.
 class SequenceTest : public ::testing::Test {
@@ -49,7 +41,7 @@ TEST_F(SequenceTest, AWaitThenAFadeShowsNothingUntilTheWaitEnds) {
     alpha = 0.0f;
     Sequence open = Tweens::CreateSequence();
     open.AppendInterval(0.25f).Append(Linear(alpha, 1.0f, 0.25f));
-    auto opened = Watch(open);
+    auto opened = WatchTween(open);
     EXPECT_FLOAT_EQ(open.Duration(), 0.5f);
     Step(5);
     EXPECT_FLOAT_EQ(alpha, 0.0f);
@@ -62,7 +54,7 @@ TEST_F(SequenceTest, AWaitThenAFadeShowsNothingUntilTheWaitEnds) {
 
     Sequence close = Tweens::CreateSequence();
     close.Append(Linear(alpha, 0.0f, 0.25f));
-    auto closed = Watch(close);
+    auto closed = WatchTween(close);
     Step(5);
     EXPECT_FLOAT_EQ(alpha, 0.0f);
     EXPECT_TRUE(*closed);
@@ -75,7 +67,7 @@ TEST_F(SequenceTest, ANestedTweenStartsAfterTheWaitAndSaysSo) {
     Sequence open = Tweens::CreateSequence();
     open.AppendInterval(0.3f).Append(
         Tweens::Scale(motor.GetTransform(), 1.0f, 0.3f).SetEase(Ease::Linear).OnStart([&] { shown = true; }));
-    auto opened = Watch(open);
+    auto opened = WatchTween(open);
     Step(5);
     EXPECT_FALSE(shown);
     Step();
@@ -163,8 +155,8 @@ TEST_F(SequenceTest, KillingASequenceCompletesEveryAwaiterInside) {
     Tween inner = Linear(value, 10.0f, 1.0f);
     Sequence sequence = Tweens::CreateSequence();
     sequence.Append(inner);
-    auto outer = Watch(sequence);
-    auto nested = Watch(inner);
+    auto outer = WatchTween(sequence);
+    auto nested = WatchTween(inner);
     Step(2);
     sequence.Kill();
     EXPECT_TRUE(*outer);
@@ -178,7 +170,7 @@ TEST_F(SequenceTest, ANestedTweenCompletesItsAwaiterWhenItEnds) {
     Tween first = Linear(value, 1.0f, 0.1f);
     Sequence sequence = Tweens::CreateSequence();
     sequence.Append(first).AppendInterval(1.0f);
-    auto nested = Watch(first);
+    auto nested = WatchTween(first);
     Step(2);
     EXPECT_TRUE(*nested);
     EXPECT_TRUE(sequence.IsActive());
@@ -188,7 +180,7 @@ TEST_F(SequenceTest, ASequenceStopsWhenATargetInsideIsDestroyed) {
     auto& motor = SceneObject::Create("Motor");
     Sequence sequence = Tweens::CreateSequence();
     sequence.AppendInterval(0.5f).Append(Tweens::LocalMoveX(motor.GetTransform(), 5.0f, 1.0f));
-    auto resumed = Watch(sequence);
+    auto resumed = WatchTween(sequence);
     SceneObject::DestroyImmediate(motor);
     Step();
     EXPECT_FALSE(sequence.IsActive());

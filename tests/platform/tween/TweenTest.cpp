@@ -18,22 +18,14 @@
 #include "platform/tween/Tweens.h"
 #include "platform/tween/TweenRunner.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
+#include "tests/support/TweenWatch.h"
 
 using namespace platform;
 
 namespace tweentest {
 
-// Marks when the awaiter of a tween resumes.
-Task<> Await(Tween tween, std::shared_ptr<bool> resumed) {
-    co_await tween.AsyncWaitForCompletion();
-    *resumed = true;
-}
-
-std::shared_ptr<bool> Watch(const Tween& tween) {
-    auto resumed = std::make_shared<bool>(false);
-    Await(tween, resumed).Forget();
-    return resumed;
-}
+using testsupport::WatchTween;
 
 // Frames of 0.1 s; the clock has started, so the next frame is 0.1 s later.
 class TweenTest : public ::testing::Test {
@@ -203,7 +195,7 @@ TEST_F(TweenTest, AKilledTweenStillCompletesItsAwaiter) {
     bool completed = false;
     bool killed = false;
     Tween tween = Value(100.0f, 1.0f).OnComplete([&] { completed = true; }).OnKill([&] { killed = true; });
-    auto resumed = Watch(tween);
+    auto resumed = WatchTween(tween);
     Step(3);
     EXPECT_FALSE(*resumed);
     const float reached = value;
@@ -221,7 +213,7 @@ TEST_F(TweenTest, KillWithCompleteJumpsToTheEndFirst) {
     Tween tween = Value(100.0f, 1.0f)
                       .OnComplete([&] { events.push_back("complete"); })
                       .OnKill([&] { events.push_back("kill"); });
-    auto resumed = Watch(tween);
+    auto resumed = WatchTween(tween);
     tween.Kill(true);
     EXPECT_FLOAT_EQ(value, 100.0f);
     EXPECT_EQ(events, (std::vector<std::string>{"complete", "kill"}));
@@ -231,7 +223,7 @@ TEST_F(TweenTest, KillWithCompleteJumpsToTheEndFirst) {
 TEST_F(TweenTest, ACompletedTweenCompletesItsAwaiterAfterItsCallbacks) {
     std::vector<std::string> events;
     Tween tween = Value(1.0f, 0.2f).OnComplete([&] { events.push_back("complete"); });
-    auto resumed = Watch(tween);
+    auto resumed = WatchTween(tween);
     tween.OnKill([&] { events.push_back(*resumed ? "late" : "kill"); });
     Step(2);
     EXPECT_EQ(events, (std::vector<std::string>{"complete", "kill"}));
@@ -246,8 +238,8 @@ TEST_F(TweenTest, TweensOfADestroyedObjectStop) {
     Tween other = Value(100.0f, 1.0f);
     bool completed = false;
     move.OnComplete([&] { completed = true; });
-    auto moveResumed = Watch(move);
-    auto scaleResumed = Watch(scale);
+    auto moveResumed = WatchTween(move);
+    auto scaleResumed = WatchTween(scale);
     Step(2);
     Handle<SceneObject> handle(object);
     SceneObject::Destroy(object);
@@ -268,7 +260,7 @@ TEST_F(TweenTest, CompletingATweenOfADestroyedObjectOnlyEndsIt) {
     auto& object = SceneObject::Create("Window");
     bool completed = false;
     Tween tween = Tweens::LocalMoveX(object.GetTransform(), 100.0f, 1.0f).OnComplete([&] { completed = true; });
-    auto resumed = Watch(tween);
+    auto resumed = WatchTween(tween);
     SceneObject::DestroyImmediate(object);
     tween.Kill(true);
     EXPECT_FALSE(tween.IsActive());
@@ -327,10 +319,10 @@ TEST_F(TweenTest, ATweenMadeDuringAFrameStartsInTheNextFrame) {
 }
 
 TEST_F(TweenTest, AThrowingCallbackIsLoggedAndEndsOnlyItsTween) {
-    ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     float other = 0.0f;
     Tween failing = Value(1.0f, 1.0f).OnUpdate([] { throw std::runtime_error("broken setter"); });
-    auto resumed = Watch(failing);
+    auto resumed = WatchTween(failing);
     Tween healthy = Tweens::To([&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0f);
     Step();
     EXPECT_FALSE(failing.IsActive());

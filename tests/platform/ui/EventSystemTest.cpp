@@ -14,6 +14,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "tests/platform/ui/UiTestKit.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
 
 using namespace platform;
 using uitestkit::Box;
@@ -196,7 +197,7 @@ TEST_F(EventSystemTest, AFailingHandlerIsLogged) {
     public:
         void OnPointerClick(PointerEventData&) override { throw InvalidOperationException("nope"); }
     };
-    ScopedLogCapture capture;
+    testsupport::ScopedLogCapture capture;
     auto& item = Box("Item", canvas, {0, 0, 100, 100});
     item.AddComponent<Image>();
     item.AddComponent<Failing>();

@@ -16,6 +16,7 @@
 #include "tests/support/CiSkip.h"
 #include "tests/support/SceneScope.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/ScopedLogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WebViewFrames.h"
 #include "tests/support/WebViewInput.h"
@@ -474,7 +475,7 @@ TEST_F(GtkWebViewTest, ADestroyedViewCompletesNothingMore) {
 }
 
 TEST_F(GtkWebViewTest, AFailingListenerIsLoggedAndDeliveryGoesOn) {
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     view_->OnMessageReceived().Add([](const WebViewMessage& message) {
         if (message.Path() == "foo") throw platform::InvalidOperationException("foo");
     });

@@ -11,6 +11,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/webview/WebViewFactory.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
 
 namespace {
 
@@ -175,7 +176,7 @@ TEST_F(ScriptedWebViewTest, PageEventsReachListeners) {
 }
 
 TEST_F(ScriptedWebViewTest, AFailingListenerIsReportedAndTheViewGoesOn) {
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     auto& view = NewView();
     int calls = 0;
     view.OnMessageReceived().Add([&](const platform::WebViewMessage& message) {

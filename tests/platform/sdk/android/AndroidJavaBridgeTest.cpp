@@ -15,6 +15,7 @@
 #include "platform/sdk/android/SimulatedEnginePlayer.h"
 #include "platform/sdk/android/SimulatedInputOverlay.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
 
 using namespace platform;
 
@@ -49,7 +50,7 @@ protected:
     }
 
     testsupport::SceneScope scene_;
-    ScopedLogCapture log_;
+    testsupport::ScopedLogCapture log_;
 };
 
 TEST_F(AndroidJavaBridgeTest, StaticMembersAreAnsweredAndEveryCallIsRecorded) {
