@@ -15,6 +15,7 @@
 #include "platform/sdk/android/SimulatedAndroidApp.h"
 #include "platform/sdk/android/SimulatedEnginePlayer.h"
 #include "platform/sdk/android/SimulatedInstallReferrerPlugin.h"
+#include "tests/support/ScopedLogCapture.h"
 
 using hub::AndroidInstallInfo;
 using hub::PlayInstallReferrerManager;
@@ -49,7 +50,7 @@ protected:
     }
 
     platform::FrameDriver driver_;
-    platform::ScopedLogCapture log_;
+    testsupport::ScopedLogCapture log_;
     std::vector<std::string> received_;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/FrameDriver.h"
 #include "platform/scene/Screen.h"
+#include "tests/support/ScopedLogCapture.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ protected:
     }
 
     platform::FrameDriver driver_;
-    platform::ScopedLogCapture log_;
+    testsupport::ScopedLogCapture log_;
 };
 
 TEST_F(GameDataConversionTest, ARecordBecomesAModel) {

@@ -18,6 +18,7 @@
 #include "tests/hub/runtime/RuntimeFakes.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace runtimetest {
@@ -63,7 +64,7 @@ protected:
 
     testsupport::TempDir root;
     testsupport::SceneScope scope;
-    mutable platform::ScopedLogCapture log;
+    mutable testsupport::ScopedLogCapture log;
     testsupport::LocalHttpServer server;
     int zipRequests = 0;
     int zipFailuresLeft = 0;

@@ -403,7 +403,7 @@ TEST_F(GtkWebViewTest, NewWindowsAreOnlyReportedUntilLinksGoOutside) {
 // programs): only web pages the user clicked go there; the hub's own scripts
 // count as user actions to WebKit and must not.
 TEST_F(GtkWebViewTest, OnlyTheUsersOwnClicksOnWebAddressesGoOutside) {
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     std::vector<std::string> opened;
     GtkWebView::SetExternalLinkOpener([&](const std::string& url) { opened.push_back(url); });
     const auto page = Page("index.html",
