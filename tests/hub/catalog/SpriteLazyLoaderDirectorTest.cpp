@@ -13,6 +13,7 @@
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/FrameDriver.h"
 #include "tests/hub/localgames/MockAnalyticsDirector.h"
+#include "tests/support/ScopedLogCapture.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/PngImage.h"
 
@@ -89,7 +90,7 @@ protected:
     }
 
     platform::FrameDriver driver_;
-    platform::ScopedLogCapture log_;
+    testsupport::ScopedLogCapture log_;
     IconServer icons_;
     std::shared_ptr<testing::NiceMock<localgamestest::MockAnalyticsDirector>> analytics_ =
         std::make_shared<testing::NiceMock<localgamestest::MockAnalyticsDirector>>();

@@ -19,6 +19,7 @@
 #include "platform/webview/WebViewFactory.h"
 #include "tests/hub/hosting/HostingFakes.h"
 #include "tests/hub/localgames/LocalGamesTest.h"
+#include "tests/support/ScopedLogCapture.h"
 #include "tests/support/CiSkip.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/SceneScope.h"
@@ -134,7 +135,7 @@ protected:
     }
 
     testsupport::SceneScope scope_;
-    platform::ScopedLogCapture log_;
+    testsupport::ScopedLogCapture log_;
     testsupport::LocalHttpServer foreign_;
     hub::WebViewProvider provider_;
     std::shared_ptr<hub::GamePreviewModel> model_ = std::make_shared<hub::GamePreviewModel>();

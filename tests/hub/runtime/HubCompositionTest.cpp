@@ -25,6 +25,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/webview/ScriptedWebView.h"
 #include "platform/webview/WebViewFactory.h"
+#include "tests/support/ScopedLogCapture.h"
 #include "tests/support/SceneScope.h"
 #include "tests/support/SourceTree.h"
 #include "tests/support/TempDir.h"
@@ -75,7 +76,7 @@ protected:
 
     testsupport::TempDir root_;
     testsupport::SceneScope scope_;
-    platform::ScopedLogCapture log_;
+    testsupport::ScopedLogCapture log_;
     std::unique_ptr<hub::DevBackend> backend_;
     std::vector<platform::Handle<platform::ScriptedWebView>> views_;
     std::unique_ptr<hub::HubComposition> composition_;

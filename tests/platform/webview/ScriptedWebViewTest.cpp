@@ -214,7 +214,7 @@ TEST_F(ScriptedWebViewTest, FilterDecidesNavigations) {
 }
 
 TEST_F(ScriptedWebViewTest, ThePageFilterDecidesWhichPagesStartAndMessagesCarryThePagesOrigin) {
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     auto& view = NewView();
     std::vector<std::string> started;
     std::vector<std::string> senders;
