@@ -1,12 +1,24 @@
 #include "hub/ads/InterstitialGate.h"
 
+#include "hub/analytics/AndroidInstallInfo.h"
+#include "hub/analytics/PlayInstallReferrerManager.h"
+
 namespace hub {
 
 InterstitialGate InterstitialGate::FromInstallAttribution() {
-    // Until install attribution is resolved there is no referrer manager and the
-    // install age is unknown, which counts as more than an hour.
-    return InterstitialGate{[] { return false; }, [] { return std::optional<std::string>(); },
-                            [] { return true; }};
+    // The manager is looked up at each question: it is made at boot, after the
+    // director may already exist, and without one nothing is paid traffic.
+    return InterstitialGate{
+        [] {
+            auto* manager = PlayInstallReferrerManager::Instance();
+            return manager != nullptr && manager->HasReferrer();
+        },
+        []() -> std::optional<std::string> {
+            auto* manager = PlayInstallReferrerManager::Instance();
+            if (manager == nullptr) return std::nullopt;
+            return manager->ReferrerUrl();
+        },
+        [] { return AndroidInstallInfo::IsInstalledMoreThanOneHour(); }};
 }
 
 }  // namespace hub
