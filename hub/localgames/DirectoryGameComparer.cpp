@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "hub/localgames/CachedGameExceptions.h"
+#include "hub/localgames/GameFolderMoves.h"
 #include "hub/localgames/LocalSaver.h"
 #include "hub/localgames/RelativeDirectoryStructureService.h"
 #include "platform/core/Exception.h"
@@ -31,10 +32,10 @@ bool IsFolder(const std::string& path) {
 }  // namespace
 
 DirectoryGameComparer::DirectoryGameComparer()
-    : DirectoryGameComparer(std::make_unique<RelativeDirectoryStructureService>()) {}
+    : DirectoryGameComparer(std::make_shared<RelativeDirectoryStructureService>()) {}
 
 DirectoryGameComparer::DirectoryGameComparer(
-    std::unique_ptr<IRelativeDirectoryStructureService> relativeDirectory)
+    std::shared_ptr<IRelativeDirectoryStructureService> relativeDirectory)
     : _cachedGames(LocalSaver::LoadList<LocalGameFolder>(CacheGamesSaveKey)),
       _relativeDirectory(std::move(relativeDirectory)) {}
 
@@ -99,6 +100,12 @@ void DirectoryGameComparer::Delete(const std::string& id) {
 
 LocalGameFolder DirectoryGameComparer::ExtractZipAndSave(const std::string& id,
                                                          const std::string& zipAbsolutePath) {
+    return Install(PrepareZip(id, zipAbsolutePath, {}));
+}
+
+PreparedGameFolder DirectoryGameComparer::PrepareZip(const std::string& id,
+                                                     const std::string& zipAbsolutePath,
+                                                     const platform::CancellationToken& token) {
     if (id.empty()) throw platform::ArgumentNullException("id");
     RequireFolderId(id);
     if (zipAbsolutePath.empty()) throw ZipSourcePathException("Null zip path");
@@ -106,9 +113,70 @@ LocalGameFolder DirectoryGameComparer::ExtractZipAndSave(const std::string& id,
     if (!fs::is_regular_file(zipAbsolutePath, error))
         throw platform::FileNotFoundException("Zip file not found: " + zipAbsolutePath);
 
-    if (_relativeDirectory->Has(id)) _relativeDirectory->Delete(id);
-    _relativeDirectory->ExtractAndDeleteZip(zipAbsolutePath, id);
-    return Record(id, id);
+    const auto incoming =
+        GameFolderMoves::IncomingFolderFor(_relativeDirectory->GetAbsolutePath(id)).filename().string();
+    // Left by an earlier attempt that did not finish.
+    if (_relativeDirectory->Has(incoming)) _relativeDirectory->Delete(incoming);
+    _relativeDirectory->ExtractAndDeleteZip(zipAbsolutePath, incoming, token);
+    return {id, _relativeDirectory->GetAbsolutePath(incoming),
+            _relativeDirectory->GetDirectorySize(incoming)};
+}
+
+LocalGameFolder DirectoryGameComparer::Install(const PreparedGameFolder& prepared) {
+    RequireFolderId(prepared.id);
+    const auto target = _relativeDirectory->GetAbsolutePath(prepared.id);
+    std::optional<fs::path> old;
+    try {
+        old = GameFolderMoves::SwapIn(prepared.absolutePath, target);
+    } catch (...) {
+        Discard(prepared);
+        throw;
+    }
+    auto folder = Record(prepared.id, prepared.id, prepared.size);
+    if (old) {
+        try {
+            GameFolderMoves::Remove(*old);
+        } catch (const std::exception& e) {
+            // The start-up sweep removes it.
+            LogError(fmt::format("Failed to remove the old copy of game id={}: {}", prepared.id,
+                                 e.what()));
+        }
+    }
+    return folder;
+}
+
+void DirectoryGameComparer::Discard(const PreparedGameFolder& prepared) {
+    std::error_code error;
+    if (!fs::exists(prepared.absolutePath, error)) return;
+    try {
+        GameFolderMoves::Remove(prepared.absolutePath);
+    } catch (const std::exception& e) {
+        LogError(fmt::format("Failed to remove the unpacked copy of game id={}: {}", prepared.id,
+                             e.what()));
+    }
+}
+
+void DirectoryGameComparer::SweepAtStart() {
+    GameFolderMoves::SweepLeftovers(WorkingDirectoryAbsolutePath());
+    bool dropped = false;
+    for (auto index = _cachedGames.size(); index-- > 0;) {
+        const auto& folder = _cachedGames[index];
+        std::error_code error;
+        if (fs::is_regular_file(fs::path(folder.absolutePath) / "index.html", error)) continue;
+        LogError(fmt::format(
+            "[DirectoryGameComparer] Incomplete local folder removed from cache: id={}, path={}",
+            folder.id, folder.absolutePath));
+        if (IsFolder(folder.absolutePath) && _relativeDirectory->Has(folder.relativePath)) {
+            try {
+                _relativeDirectory->Delete(folder.relativePath);
+            } catch (const std::exception& e) {
+                LogError(fmt::format("Failed to delete game with id={}: {}", folder.id, e.what()));
+            }
+        }
+        _cachedGames.erase(_cachedGames.begin() + static_cast<std::ptrdiff_t>(index));
+        dropped = true;
+    }
+    if (dropped) Save();
 }
 
 LocalGameFolder DirectoryGameComparer::CreateFolder(const std::string& id,
@@ -118,10 +186,11 @@ LocalGameFolder DirectoryGameComparer::CreateFolder(const std::string& id,
     if (_relativeDirectory->Has(path))
         throw platform::ArgumentException("Folder already exists: " + path);
     _relativeDirectory->Create(path);
-    return Record(id, path);
+    return Record(id, path, _relativeDirectory->GetDirectorySize(path));
 }
 
-LocalGameFolder DirectoryGameComparer::Record(const std::string& id, const std::string& relativePath) {
+LocalGameFolder DirectoryGameComparer::Record(const std::string& id, const std::string& relativePath,
+                                              std::int64_t size) {
     const auto absolutePath = _relativeDirectory->GetAbsolutePath(relativePath);
     if (!IsFolder(absolutePath))
         throw platform::DirectoryNotFoundException("Path not found: " + absolutePath);
@@ -131,7 +200,7 @@ LocalGameFolder DirectoryGameComparer::Record(const std::string& id, const std::
     folder.absolutePath = absolutePath;
     folder.relativePath = relativePath;
     folder.folderName = fs::path(absolutePath).filename().string();
-    folder.size = _relativeDirectory->GetDirectorySize(relativePath);
+    folder.size = size;
 
     const auto found = std::find_if(_cachedGames.begin(), _cachedGames.end(),
                                     [&](const LocalGameFolder& entry) { return entry.id == id; });

@@ -23,7 +23,7 @@ public:
     static constexpr std::string_view CacheGamesSaveKey = "CacheGamesSaveKey";
 
     DirectoryGameComparer();
-    explicit DirectoryGameComparer(std::unique_ptr<IRelativeDirectoryStructureService> relativeDirectory);
+    explicit DirectoryGameComparer(std::shared_ptr<IRelativeDirectoryStructureService> relativeDirectory);
 
     std::string WorkingDirectoryAbsolutePath() override;
     bool Has(const std::string& id) override;
@@ -31,6 +31,11 @@ public:
     std::optional<LocalGameFolder> TryGet(const std::string& id) override;
     LocalGameFolder Get(const std::string& id) override;
     LocalGameFolder ExtractZipAndSave(const std::string& id, const std::string& zipAbsolutePath) override;
+    PreparedGameFolder PrepareZip(const std::string& id, const std::string& zipAbsolutePath,
+                                  const platform::CancellationToken& token) override;
+    LocalGameFolder Install(const PreparedGameFolder& prepared) override;
+    void Discard(const PreparedGameFolder& prepared) override;
+    void SweepAtStart() override;
     LocalGameFolder CreateFolder(const std::string& id, const std::string& relativePath) override;
 
     const_iterator begin() const override { return _cachedGames.begin(); }
@@ -45,12 +50,13 @@ public:
 private:
     // Drops the entries whose folder is gone; saves once when any was dropped.
     void Validate();
-    LocalGameFolder Record(const std::string& id, const std::string& relativePath);
+    LocalGameFolder Record(const std::string& id, const std::string& relativePath,
+                           std::int64_t size);
     void Save();
     static void RequireFolderId(const std::string& id);
 
     std::vector<LocalGameFolder> _cachedGames;
-    std::unique_ptr<IRelativeDirectoryStructureService> _relativeDirectory;
+    std::shared_ptr<IRelativeDirectoryStructureService> _relativeDirectory;
 };
 
 }  // namespace hub

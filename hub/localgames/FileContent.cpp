@@ -2,9 +2,11 @@
 
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <system_error>
 
 #include "platform/core/Exception.h"
+#include "platform/core/File.h"
 
 namespace hub {
 
@@ -21,15 +23,13 @@ std::string FileContent::ReadAllText(const std::filesystem::path& path) {
 }
 
 void FileContent::WriteAll(const std::filesystem::path& path, std::string_view content) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.close();
-    if (out.fail()) throw platform::IOException("Could not write file '" + path.string() + "'.");
+    platform::File::WriteAllBytes(
+        path, std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()));
 }
 
 void FileContent::WriteAll(const std::filesystem::path& path,
                            const std::vector<std::uint8_t>& content) {
-    WriteAll(path, std::string_view(reinterpret_cast<const char*>(content.data()), content.size()));
+    platform::File::WriteAllBytes(path, content);
 }
 
 }  // namespace hub

@@ -15,7 +15,8 @@ struct FileContent {
     // The file as text, without a leading UTF-8 byte-order mark.
     // FileNotFoundException when it does not exist, IOException when unreadable.
     static std::string ReadAllText(const std::filesystem::path& path);
-    // Creates or replaces the file; IOException when it cannot.
+    // Creates or replaces the file atomically (platform::File), so it is never
+    // seen half written; IOException when it cannot.
     static void WriteAll(const std::filesystem::path& path, std::string_view content);
     static void WriteAll(const std::filesystem::path& path, const std::vector<std::uint8_t>& content);
 };

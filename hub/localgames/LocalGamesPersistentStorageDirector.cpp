@@ -7,27 +7,112 @@
 
 #include "hub/localgames/DirectoryGameComparer.h"
 #include "platform/core/DotNetText.h"
+#include "platform/core/File.h"
+#include "platform/engine/Engine.h"
+#include "platform/tasks/BackgroundWorker.h"
 #include "platform/engine/EngineLog.h"
 
 namespace hub {
 
+namespace {
+
+// Unpacking runs on a thread of its own, one game at a time.
+platform::BackgroundWorker& UnpackWorker() {
+    // The engine receives the completions, so it must outlive the worker.
+    platform::Engine::Instance();
+    static platform::BackgroundWorker worker;
+    return worker;
+}
+
+}  // namespace
+
 LocalGamesPersistentStorageDirector::LocalGamesPersistentStorageDirector(
     std::shared_ptr<ILocalGamesStructureDirector> localGamesStructureDirector,
     std::shared_ptr<IAnalyticsDirector> analyticsDirector)
-    : _gameDirectory(std::make_unique<DirectoryGameComparer>()),
+    : _gameDirectory(std::make_shared<DirectoryGameComparer>()),
       _settings{3, 104857600},
       _localGamesStructureDirector(std::move(localGamesStructureDirector)),
-      _analyticsDirector(std::move(analyticsDirector)) {}
+      _analyticsDirector(std::move(analyticsDirector)) {
+    _gameDirectory->SweepAtStart();
+    platform::File::SweepTemporaryFiles(_gameDirectory->WorkingDirectoryAbsolutePath());
+}
+
+LocalGamesPersistentStorageDirector::~LocalGamesPersistentStorageDirector() {
+    _lifetime.Cancel();
+    _lifetime.Dispose();
+}
 
 LocalCachedGameData LocalGamesPersistentStorageDirector::SaveZip(const std::string& id,
                                                                  const std::string& zipSourcePath,
                                                                  const std::string&) {
-    const auto folder = _gameDirectory->ExtractZipAndSave(id, zipSourcePath);
+    return Complete(
+        Prepare(*_gameDirectory, *_localGamesStructureDirector, id, zipSourcePath, {}));
+}
+
+platform::Task<LocalCachedGameData> LocalGamesPersistentStorageDirector::SaveZipAsync(
+    std::string id, std::string zipSourcePath, std::string, platform::CancellationToken token) {
+    return SaveInBackground(this, std::move(id), std::move(zipSourcePath), std::move(token));
+}
+
+PreparedGameFolder LocalGamesPersistentStorageDirector::Prepare(
+    IDirectoryGameComparer& gameDirectory, ILocalGamesStructureDirector& structureDirector,
+    const std::string& id, const std::string& zipSourcePath,
+    const platform::CancellationToken& token) {
+    const auto prepared = gameDirectory.PrepareZip(id, zipSourcePath, token);
+    try {
+        token.ThrowIfCancellationRequested();
+        LocalGameFolder incoming{prepared.id, prepared.absolutePath, prepared.id, prepared.id,
+                                 prepared.size};
+        structureDirector.RestructureWebGlGameToHub(LocalCachedGameData::From(incoming));
+    } catch (...) {
+        gameDirectory.Discard(prepared);
+        throw;
+    }
+    return prepared;
+}
+
+LocalCachedGameData LocalGamesPersistentStorageDirector::Complete(const PreparedGameFolder& prepared) {
+    const auto folder = _gameDirectory->Install(prepared);
     UpdateCachedGamesBySetting(folder.id);
     auto data = LocalCachedGameData::From(folder);
-    _localGamesStructureDirector->RestructureWebGlGameToHub(data);
     _analyticsDirector->TechAnalytics(fmt::format("save_zip_code_{}", -1));
     return data;
+}
+
+// The job holds what it uses, so it may outlive the director.
+platform::Task<PreparedGameFolder> LocalGamesPersistentStorageDirector::PrepareInBackground(
+    std::shared_ptr<IDirectoryGameComparer> gameDirectory,
+    std::shared_ptr<ILocalGamesStructureDirector> structureDirector, std::string id,
+    std::string zipSourcePath, platform::CancellationToken token) {
+    return UnpackWorker().RunAsync<PreparedGameFolder>(
+        [gameDirectory = std::move(gameDirectory), structureDirector = std::move(structureDirector),
+         id = std::move(id), zipSourcePath = std::move(zipSourcePath), token = std::move(token)] {
+            return Prepare(*gameDirectory, *structureDirector, id, zipSourcePath, token);
+        });
+}
+
+platform::Task<LocalCachedGameData> LocalGamesPersistentStorageDirector::SaveInBackground(
+    LocalGamesPersistentStorageDirector* self, std::string id, std::string zipSourcePath,
+    platform::CancellationToken token) {
+    auto linked = platform::CancellationTokenSource::CreateLinkedTokenSource(token, self->_lifetime.Token());
+    const auto stop = linked.Token();
+    auto gameDirectory = self->_gameDirectory;
+    PreparedGameFolder prepared;
+    try {
+        auto work = PrepareInBackground(gameDirectory, self->_localGamesStructureDirector,
+                                        std::move(id), std::move(zipSourcePath), stop);
+        prepared = co_await work;
+    } catch (...) {
+        linked.Dispose();
+        throw;
+    }
+    linked.Dispose();
+    if (stop.IsCancellationRequested()) {
+        // Cancelled after the work was done: nothing of it stays.
+        gameDirectory->Discard(prepared);
+        throw platform::OperationCanceledException();
+    }
+    co_return self->Complete(prepared);
 }
 
 std::optional<LocalCachedGameData> LocalGamesPersistentStorageDirector::TryGetCachedGameData(

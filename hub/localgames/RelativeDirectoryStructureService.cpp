@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "hub/localgames/CachedGameExceptions.h"
+#include "hub/localgames/GameFolderMoves.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Application.h"
 
@@ -61,18 +62,19 @@ void RelativeDirectoryStructureService::Create(const std::string& relativePath) 
 void RelativeDirectoryStructureService::Delete(const std::string& relativePath) {
     const auto path = GetAbsolutePath(relativePath);
     if (!Has(relativePath)) throw platform::DirectoryNotFoundException(relativePath);
-    Guarded([&] { return fs::remove_all(path); });
+    Guarded([&] { GameFolderMoves::Remove(path); });
 }
 
 void RelativeDirectoryStructureService::ExtractAndDeleteZip(const std::string& zipAbsolutePath,
-                                                            const std::string& to) {
+                                                            const std::string& to,
+                                                            const platform::CancellationToken& token) {
     const auto paths = fmt::format("source={};path={}", zipAbsolutePath, to);
     if (to.empty()) throw ExtractInsideFolderPath(paths);
     if (zipAbsolutePath.empty()) throw ZipSourcePathException(paths);
     const auto target = GetAbsolutePath(to);
     if (Has(to))
         throw platform::ArgumentOutOfRangeException("to", "Directory already exists " + target);
-    ZipArchiveExtractor::ExtractToNewDirectory(zipAbsolutePath, target, maxUnpackedBytes_);
+    ZipArchiveExtractor::ExtractToNewDirectory(zipAbsolutePath, target, maxUnpackedBytes_, token);
     Guarded([&] { return fs::remove(zipAbsolutePath); });
 }
 

@@ -17,7 +17,8 @@ public:
     bool Has(const std::string& relativePath) override;
     void Create(const std::string& relativePath) override;
     void Delete(const std::string& relativePath) override;
-    void ExtractAndDeleteZip(const std::string& zipAbsolutePath, const std::string& to) override;
+    void ExtractAndDeleteZip(const std::string& zipAbsolutePath, const std::string& to,
+                             const platform::CancellationToken& token = {}) override;
     std::int64_t GetDirectorySize(const std::string& relativePath) override;
     std::string GetAbsolutePath(const std::string& relativePath) override;
 

@@ -119,7 +119,7 @@ void WriteAll(int fd, const char* data, std::size_t length, const fs::path& path
 }
 
 void ExtractFile(zip_t* archive, const Entry& entry, const fs::path& destination,
-                 std::vector<char>& buffer) {
+                 std::vector<char>& buffer, const platform::CancellationToken& token) {
     EntryFile source(zip_fopen_index(archive, entry.index, 0));
     if (!source)
         throw platform::IOException(fmt::format("Cannot open zip entry \"{}\": {}", entry.name,
@@ -130,6 +130,7 @@ void ExtractFile(zip_t* archive, const Entry& entry, const fs::path& destination
 
     zip_uint64_t written = 0;
     for (;;) {
+        token.ThrowIfCancellationRequested();
         const zip_int64_t read = zip_fread(source.get(), buffer.data(), buffer.size());
         if (read < 0)
             throw platform::IOException(fmt::format("Cannot unpack zip entry \"{}\": {}",
@@ -144,9 +145,11 @@ void ExtractFile(zip_t* archive, const Entry& entry, const fs::path& destination
     if (out.Close() != 0) ThrowErrno("Cannot write", destination);
 }
 
-void ExtractAll(zip_t* archive, const std::vector<Entry>& entries, const fs::path& root) {
+void ExtractAll(zip_t* archive, const std::vector<Entry>& entries, const fs::path& root,
+                const platform::CancellationToken& token) {
     std::vector<char> buffer(BufferSize);
     for (const auto& entry : entries) {
+        token.ThrowIfCancellationRequested();
         const auto destination = root / entry.path;
         if (entry.directory) {
             fs::create_directories(destination);
@@ -156,7 +159,7 @@ void ExtractAll(zip_t* archive, const std::vector<Entry>& entries, const fs::pat
             throw platform::IOException(
                 fmt::format("Zip entry \"{}\" names no file", entry.name));
         fs::create_directories(destination.parent_path());
-        ExtractFile(archive, entry, destination, buffer);
+        ExtractFile(archive, entry, destination, buffer, token);
     }
 }
 
@@ -188,11 +191,12 @@ std::optional<fs::path> ZipArchiveExtractor::ContainedEntryPath(std::string_view
 fs::path ZipArchiveExtractor::StagingFolderFor(const fs::path& target) {
     auto plain = target;
     if (!plain.has_filename()) plain = plain.parent_path();
-    return plain.parent_path() / (".unpacking-" + plain.filename().string());
+    return plain.parent_path() / (std::string(StagingPrefix) + plain.filename().string());
 }
 
 void ZipArchiveExtractor::ExtractToNewDirectory(const fs::path& zipFile, const fs::path& target,
-                                                std::int64_t maxUnpackedBytes) {
+                                                std::int64_t maxUnpackedBytes,
+                                                const platform::CancellationToken& token) {
     const auto archive = Open(zipFile);
     const auto entries = ListEntries(archive.get(), zipFile, maxUnpackedBytes);
 
@@ -204,7 +208,7 @@ void ZipArchiveExtractor::ExtractToNewDirectory(const fs::path& zipFile, const f
     try {
         fs::remove_all(staging);
         fs::create_directories(staging);
-        ExtractAll(archive.get(), entries, staging);
+        ExtractAll(archive.get(), entries, staging, token);
         fs::rename(staging, target);
     } catch (const fs::filesystem_error& e) {
         removeStaging();

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/tasks/CancellationToken.h"
+
 namespace hub {
 
 // Unpacks zip archives (libzip) so that nothing lands outside the target folder
@@ -14,6 +16,8 @@ public:
     ZipArchiveExtractor() = delete;
 
     static constexpr std::int64_t DefaultMaxUnpackedBytes = std::int64_t{1} << 30;
+    // Names the sibling folder a target is assembled in.
+    static constexpr std::string_view StagingPrefix = ".unpacking-";
 
     // Unpacks every entry, with its inner folders, into `target`, which must not
     // exist yet. The entries go into a staging sibling folder first, which is
@@ -23,10 +27,13 @@ public:
     // path would leave the target (a ".." part, an absolute path, a drive prefix),
     // or when the sizes its entries declare add up to more than maxUnpackedBytes.
     // An entry that inflates beyond its declared size or fails its checksum fails
-    // the unpacking too. A missing archive: FileNotFoundException.
+    // the unpacking too. A missing archive: FileNotFoundException. A cancelled
+    // token stops the unpacking between two blocks of data
+    // (OperationCanceledException), and the staging folder is removed.
     static void ExtractToNewDirectory(const std::filesystem::path& zipFile,
                                       const std::filesystem::path& target,
-                                      std::int64_t maxUnpackedBytes = DefaultMaxUnpackedBytes);
+                                      std::int64_t maxUnpackedBytes = DefaultMaxUnpackedBytes,
+                                      const platform::CancellationToken& token = {});
 
     // Where `target` is assembled while it is being unpacked.
     static std::filesystem::path StagingFolderFor(const std::filesystem::path& target);

@@ -13,6 +13,7 @@
 #include "platform/core/Exception.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/tasks/CancellationTokenSource.h"
 #include "tests/hub/localgames/LocalGamesTest.h"
 #include "tests/hub/localgames/TestZip.h"
 #include "tests/support/ScopedLogCapture.h"
@@ -139,20 +140,21 @@ TEST_F(DirectoryGameComparerTest, IdsThatDoNotNameOneFolderAreRefusedBeforeTheDi
     EXPECT_EQ(Tree(Root() / "victim"), std::vector<std::string>{"keep.txt"});
 }
 
-TEST_F(DirectoryGameComparerTest, RefusedArchiveLeavesNoFolderAndNoEntry) {
+TEST_F(DirectoryGameComparerTest, ARefusedArchiveLeavesTheCachedCopyAndNothingElse) {
     DirectoryGameComparer games;
-    games.ExtractZipAndSave("g@1", Download("old"));
+    const auto old = games.ExtractZipAndSave("g@1", Download("old"));
     const auto zip = Downloads() / "evil.zip";
     WriteZip(zip, {ZipEntry::File("index.html", "new"), ZipEntry::File("../../escape.txt", "x")});
     EXPECT_THROW(games.ExtractZipAndSave("g@1", zip.string()), platform::IOException);
-    EXPECT_FALSE(fs::exists(Persistent() / "g@1"));
     EXPECT_FALSE(fs::exists(Root() / "escape.txt"));
-    EXPECT_TRUE(Tree(Persistent()).empty());
+    EXPECT_EQ(Tree(Persistent()),
+              (std::vector<std::string>{"g@1", "g@1/Build", "g@1/Build/game.data", "g@1/index.html"}));
+    EXPECT_EQ(Read(Persistent() / "g@1/index.html"), std::string(50, 'h'));
+    EXPECT_EQ(games.Get("g@1"), old);
 
-    // The old entry goes at the next lookup; the next unpack of the id works.
-    EXPECT_FALSE(games.Has("g@1"));
-    games.ExtractZipAndSave("g@1", Download("again"));
-    EXPECT_TRUE(games.Has("g@1"));
+    EXPECT_THROW(games.ExtractZipAndSave("new@1", zip.string()), platform::IOException);
+    EXPECT_FALSE(games.Has("new@1"));
+    EXPECT_FALSE(fs::exists(Persistent() / "new@1"));
 }
 
 TEST_F(DirectoryGameComparerTest, LookupsDropEntriesWhoseFolderWasRemovedOutsideTheApp) {
@@ -275,6 +277,83 @@ TEST_F(DirectoryGameComparerTest, EachInstanceKeepsItsOwnListAndTheLastSaveWins)
     second.CreateFolder("test@0", "");
     EXPECT_FALSE(second.Has("a@1"));
     EXPECT_EQ(Ids(DirectoryGameComparer()), std::vector<std::string>{"test@0"});
+}
+
+// What a process killed at each step of a save or a removal leaves on disk, and
+// what the next start makes of it: the old game or the new one, never a part.
+TEST_F(DirectoryGameComparerTest, TheStartUpSweepLeavesOnlyWholeRecordedGames) {
+    {
+        DirectoryGameComparer games;
+        for (const char* id : {"kept@1", "unpacked@1", "lost@1", "emptied@1"})
+            games.ExtractZipAndSave(id, Download(id));
+    }
+    // Killed while unpacking, while assembling, while removing, and after the page
+    // went missing from a folder being deleted in place by an older build.
+    Write(Persistent() / ".unpacking-.incoming-unpacked@1/index.html", "half");
+    Write(Persistent() / ".incoming-kept@1/index.html", "new but not swapped in");
+    Write(Persistent() / ".removing-gone@1-0123456789abcdef/Build/game.data", "half deleted");
+    fs::remove_all(Persistent() / "lost@1");
+    fs::remove(Persistent() / "emptied@1/index.html");
+    Write(Persistent() / "unrelated/keep.txt", "not the cache's");
+
+    DirectoryGameComparer games;
+    platform::ScopedLogCapture log;
+    games.SweepAtStart();
+    EXPECT_EQ(Ids(games), (std::vector<std::string>{"kept@1", "unpacked@1"}));
+    EXPECT_EQ(Stored().size(), 2u);
+    EXPECT_EQ(Tree(Persistent()),
+              (std::vector<std::string>{"kept@1", "kept@1/Build", "kept@1/Build/game.data",
+                                        "kept@1/index.html", "unpacked@1", "unpacked@1/Build",
+                                        "unpacked@1/Build/game.data", "unpacked@1/index.html",
+                                        "unrelated", "unrelated/keep.txt"}));
+    EXPECT_TRUE(log->Contains("Incomplete local folder removed from cache: id=emptied@1"));
+    EXPECT_TRUE(log->Contains("Incomplete local folder removed from cache: id=lost@1"));
+
+    log->Clear();
+    games.SweepAtStart();
+    EXPECT_TRUE(log->Lines().empty()) << "nothing is left for a second sweep";
+}
+
+TEST_F(DirectoryGameComparerTest, ReSavingAndDeletingLeaveNoWorkFoldersBehind) {
+    DirectoryGameComparer games;
+    games.ExtractZipAndSave("g@1", Download("first", 100));
+    games.ExtractZipAndSave("g@1", Download("second", 300));
+    EXPECT_EQ(Read(Persistent() / "g@1/index.html"), std::string(150, 'h'));
+    EXPECT_EQ(Tree(Persistent()),
+              (std::vector<std::string>{"g@1", "g@1/Build", "g@1/Build/game.data", "g@1/index.html"}));
+    games.Delete("g@1");
+    EXPECT_TRUE(Tree(Persistent()).empty());
+}
+
+TEST_F(DirectoryGameComparerTest, ACancelledUnpackLeavesTheZipTheCachedCopyAndNothingElse) {
+    DirectoryGameComparer games;
+    const auto old = games.ExtractZipAndSave("g@1", Download("old"));
+    const auto zip = Download("new", 4000);
+    platform::CancellationTokenSource source;
+    source.Cancel();
+    EXPECT_THROW(games.PrepareZip("g@1", zip, source.Token()), platform::OperationCanceledException);
+    EXPECT_TRUE(fs::exists(zip));
+    EXPECT_EQ(Tree(Persistent()),
+              (std::vector<std::string>{"g@1", "g@1/Build", "g@1/Build/game.data", "g@1/index.html"}));
+    EXPECT_EQ(games.Get("g@1"), old);
+}
+
+TEST_F(DirectoryGameComparerTest, APreparedGameIsNeitherInPlaceNorRecordedUntilInstalled) {
+    DirectoryGameComparer games;
+    const auto prepared = games.PrepareZip("g@1", Download("g", 100), {});
+    EXPECT_EQ(prepared.size, 100);
+    EXPECT_FALSE(fs::exists(Persistent() / "g@1"));
+    EXPECT_FALSE(PlayerPrefs::HasKey(Key));
+
+    const auto folder = games.Install(prepared);
+    EXPECT_EQ(folder.size, 100);
+    EXPECT_EQ(Stored(), std::vector<LocalGameFolder>{folder});
+    EXPECT_FALSE(fs::exists(prepared.absolutePath));
+
+    const auto unwanted = games.PrepareZip("h@1", Download("h"), {});
+    games.Discard(unwanted);
+    EXPECT_EQ(Tree(Persistent()),
+              (std::vector<std::string>{"g@1", "g@1/Build", "g@1/Build/game.data", "g@1/index.html"}));
 }
 
 }  // namespace

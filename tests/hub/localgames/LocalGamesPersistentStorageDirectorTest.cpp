@@ -1,6 +1,8 @@
 #include "hub/localgames/LocalGamesPersistentStorageDirector.h"
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -14,11 +16,13 @@
 #include "hub/localgames/RelativeDirectoryStructureService.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/EngineLog.h"
-#include "tests/support/CiSkip.h"
+#include "platform/engine/FrameDriver.h"
+#include "platform/tasks/CancellationTokenSource.h"
 #include "tests/hub/localgames/LocalGamesTest.h"
 #include "tests/hub/localgames/MockAnalyticsDirector.h"
 #include "tests/hub/localgames/TestZip.h"
 #include "tests/hub/localgames/WebBuildFixture.h"
+#include "tests/support/CiSkip.h"
 #include "tests/support/ScopedLogCapture.h"
 
 namespace {
@@ -27,6 +31,7 @@ namespace fs = std::filesystem;
 using hub::LocalCachedGameData;
 using hub::LocalGameFolder;
 using hub::LocalGamesPersistentStorageDirector;
+using platform::PlayerPrefs;
 using localgamestest::WebBuildFixture;
 using localgamestest::ZipEntry;
 using ::testing::StrictMock;
@@ -63,11 +68,12 @@ protected:
         return director.SaveZip(id, Download(id, padding), Persistent().string());
     }
 
-    // Cached entries recorded earlier with the sizes given; their folders exist.
+    // Cached entries recorded earlier with the sizes given; their folders exist
+    // with a page.
     void Seed(const std::vector<std::pair<std::string, std::int64_t>>& games) const {
         std::vector<LocalGameFolder> folders;
         for (const auto& [id, size] : games) {
-            fs::create_directories(Persistent() / id);
+            Write(Persistent() / id / "index.html", "<html></html>");
             folders.push_back({id, (Persistent() / id).string(), id, id, size});
         }
         hub::LocalSaver::SaveList(Key, folders);
@@ -246,7 +252,7 @@ TEST_F(LocalGamesPersistentStorageDirectorTest, FolderRemovedOutsideTheAppFreesI
 }
 
 TEST_F(LocalGamesPersistentStorageDirectorTest, FailedEvictionIsLoggedAndTheCacheStaysOver) {
-    fs::create_directories(Persistent() / "a@1");
+    Write(Persistent() / "a@1/index.html", "<html></html>");
     hub::LocalSaver::SaveList(Key, std::vector<LocalGameFolder>{
                                        {"a@1", (Persistent() / "a@1").string(), "moved@1", "a@1", 200 * MiB}});
     auto director = MakeDirector();
@@ -256,18 +262,43 @@ TEST_F(LocalGamesPersistentStorageDirectorTest, FailedEvictionIsLoggedAndTheCach
     EXPECT_EQ(CachedIds(), (std::vector<std::string>{"a@1", "g@1"}));
 }
 
-TEST_F(LocalGamesPersistentStorageDirectorTest, RewriteErrorsReachTheCallerAndTheGameStaysRecorded) {
-    const auto zip = Downloads() / "nopage.zip";
-    localgamestest::WriteZip(zip, {ZipEntry::File("index.html", "<script>var loaderUrl;</script>")});
+// A save that fails leaves neither the failed game nor any part of it, and keeps
+// the copy cached before, which the next load uses.
+TEST_F(LocalGamesPersistentStorageDirectorTest, AFailedSaveKeepsThePreviousCopyAndNothingOfItself) {
     auto director = MakeDirector();
+    const auto cached = Save(*director, "g@1");
+    const auto page = Read(Persistent() / "g@1/index.html");
+    const auto before = Tree(Persistent());
+
+    struct Case {
+        const char* label;
+        std::vector<ZipEntry> entries;
+    };
+    const std::vector<Case> cases = {
+        {"page without a loader", {ZipEntry::File("index.html", "<script>var loaderUrl;</script>")}},
+        {"empty archive", {}},
+        {"no index.html", {ZipEntry::File("Build/game.data", "data")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        for (const char* id : {"g@1", "new@1"}) {
+            const auto zip = Downloads() / "broken.zip";
+            localgamestest::WriteZip(zip, c.entries);
+            EXPECT_ANY_THROW(director->SaveZip(id, zip.string(), ""));
+            EXPECT_EQ(CachedIds(), std::vector<std::string>{"g@1"});
+            EXPECT_EQ(Tree(Persistent()), before);
+            EXPECT_EQ(Read(Persistent() / "g@1/index.html"), page);
+            EXPECT_EQ(director->GetCachedGameData("g@1"), cached);
+        }
+    }
     try {
+        const auto zip = Downloads() / "nopage.zip";
+        localgamestest::WriteZip(zip, cases[0].entries);
         director->SaveZip("g@1", zip.string(), "");
         FAIL();
     } catch (const hub::HtmlParseException& e) {
         EXPECT_EQ(e.Message(), "Load url not found!");
     }
-    EXPECT_EQ(CachedIds(), std::vector<std::string>{"g@1"});
-
     EXPECT_THROW(director->SaveZip("h@1", (Downloads() / "missing.zip").string(), ""),
                  platform::FileNotFoundException);
 }
@@ -276,6 +307,83 @@ TEST_F(LocalGamesPersistentStorageDirectorTest, DebugSizeInfoListsTheCache) {
     EXPECT_EQ(MakeDirector()->GetDebugSizeInfo(), "");
     Seed({{"a@1", 5}, {"b@1", 123456789}});
     EXPECT_EQ(MakeDirector()->GetDebugSizeInfo(), "{a@1=5}{b@1=123456789}");
+}
+
+// Frames until the background save has finished and come back.
+template <typename T>
+bool Finish(platform::FrameDriver& driver, const platform::Task<T>& task, int* frames = nullptr) {
+    return driver.RunUntil(
+        [&] {
+            std::this_thread::yield();
+            if (frames) ++*frames;
+            return task.IsCompleted();
+        },
+        10'000'000);
+}
+
+TEST_F(LocalGamesPersistentStorageDirectorTest, ABackgroundSaveLetsFramesRunAndRecordsOnTheMainThread) {
+    platform::FrameDriver driver;
+    auto director = MakeDirector();
+    const auto zip = Download("g@1");
+    EXPECT_CALL(*analytics_, TechAnalytics("save_zip_code_-1")).Times(1);
+    const auto task = director->SaveZipAsync("g@1", zip, "", {});
+    EXPECT_FALSE(task.IsCompleted()) << "the caller goes on before the unpacking is done";
+    EXPECT_FALSE(PlayerPrefs::HasKey(Key));
+
+    int frames = 0;
+    ASSERT_TRUE(Finish(driver, task, &frames));
+    EXPECT_GT(frames, 0);
+    const auto data = task.Result();
+    EXPECT_EQ(data.pathToRootFolder, (Persistent() / "g@1").string());
+    EXPECT_EQ(data.size, buildSize_);
+    EXPECT_NE(Read(Persistent() / "g@1/index.html").find("var hubEngineInstance"), std::string::npos);
+    EXPECT_EQ(director->GetCachedGameData("g@1"), data);
+    EXPECT_EQ(CachedIds(), std::vector<std::string>{"g@1"});
+}
+
+TEST_F(LocalGamesPersistentStorageDirectorTest, ACancelledOrOrphanedBackgroundSaveLeavesTheCacheAsItWas) {
+    platform::FrameDriver driver;
+    auto director = MakeDirector();
+    Save(*director, "g@1");
+    const auto before = Tree(Persistent());
+    for (const bool dropDirector : {false, true}) {
+        SCOPED_TRACE(dropDirector ? "director gone" : "cancelled");
+        platform::CancellationTokenSource source;
+        const auto task = director->SaveZipAsync("g@1", Download("g@1", 8 * MiB), "", source.Token());
+        if (dropDirector)
+            director.reset();
+        else
+            source.Cancel();
+        ASSERT_TRUE(Finish(driver, task));
+        EXPECT_TRUE(task.IsCanceled());
+        EXPECT_EQ(Tree(Persistent()), before);
+        EXPECT_EQ(CachedIds(), std::vector<std::string>{"g@1"});
+    }
+}
+
+TEST_F(LocalGamesPersistentStorageDirectorTest, ABackgroundSaveThatFailsReportsItAndKeepsTheCache) {
+    platform::FrameDriver driver;
+    auto director = MakeDirector();
+    const auto zip = Downloads() / "nopage.zip";
+    localgamestest::WriteZip(zip, {ZipEntry::File("Build/game.data", "data")});
+    const auto task = director->SaveZipAsync("g@1", zip.string(), "", {});
+    ASSERT_TRUE(Finish(driver, task));
+    EXPECT_TRUE(task.IsFaulted());
+    EXPECT_TRUE(Tree(Persistent()).empty());
+    EXPECT_FALSE(PlayerPrefs::HasKey(Key));
+}
+
+TEST_F(LocalGamesPersistentStorageDirectorTest, MakingTheDirectorSweepsWhatAKilledProcessLeft) {
+    Seed({{"a@1", 10}});
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& leftover : {Persistent() / ".incoming-a@1/index.html",
+                                 Persistent() / "saves/.slot.json.tmp-0123456789abcdef"}) {
+        Write(leftover, "left by a kill");
+        fs::last_write_time(leftover, old);
+    }
+    auto director = MakeDirector();
+    EXPECT_EQ(Tree(Persistent()), (std::vector<std::string>{"a@1", "a@1/index.html", "saves"}));
+    EXPECT_EQ(CachedIds(), std::vector<std::string>{"a@1"});
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace hub {
+
+// Folder moves of the game cache that leave, whenever the process is killed,
+// either a folder's old content or its new content, never a part of it. Work in
+// progress lives in hidden sibling folders (a leading "."), which no game id can
+// name and which the start-up sweep removes.
+struct GameFolderMoves {
+    GameFolderMoves() = delete;
+
+    // Where a game is assembled (unpacked and rewritten) before it is swapped in.
+    static std::filesystem::path IncomingFolderFor(const std::filesystem::path& folder);
+
+    // Renames the folder aside, then deletes it, so a folder is either whole or
+    // gone. IOException when it cannot be renamed; nothing is deleted then.
+    static void Remove(const std::filesystem::path& folder);
+
+    // Puts `incoming` in the place of `folder`. An existing folder is exchanged
+    // with it in one step where the file system can, else renamed aside first;
+    // its old content is then returned, set aside, for the caller to Remove once
+    // the new one is recorded. IOException when it cannot; `folder` stays then.
+    static std::optional<std::filesystem::path> SwapIn(const std::filesystem::path& incoming,
+                                                       const std::filesystem::path& folder);
+
+    // Removes the work-in-progress folders directly inside `root`, which a
+    // killed process left.
+    static void SweepLeftovers(const std::filesystem::path& root);
+    static bool IsLeftoverName(std::string_view name);
+};
+
+}  // namespace hub
