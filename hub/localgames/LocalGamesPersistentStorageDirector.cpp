@@ -9,8 +9,8 @@
 #include "platform/core/DotNetText.h"
 #include "platform/core/File.h"
 #include "platform/engine/Engine.h"
-#include "platform/tasks/BackgroundWorker.h"
 #include "platform/engine/EngineLog.h"
+#include "platform/tasks/BackgroundWorker.h"
 
 namespace hub {
 
@@ -114,6 +114,8 @@ platform::Task<LocalCachedGameData> LocalGamesPersistentStorageDirector::SaveInB
     }
     co_return self->Complete(prepared);
 }
+
+void LocalGamesPersistentStorageDirector::WaitForBackgroundWork() { UnpackWorker().WaitUntilIdle(); }
 
 std::optional<LocalCachedGameData> LocalGamesPersistentStorageDirector::TryGetCachedGameData(
     const std::string& id) {

@@ -124,7 +124,8 @@ platform::Task<std::optional<LocalCachedGameData>> LoadState::CacheGameLocalAsyn
     const std::string path = co_await TrySafeDownload(game->GameUri, progressor, cts.Token());
     if (cts.IsCancellationRequested()) co_return std::nullopt;
     _analyticsDirector->TechAnalytics("finish_download_zip");
-    _localGamesStorageDirector->SaveZip(id, path, platform::Application::PersistentDataPath().string());
+    co_await _localGamesStorageDirector->SaveZipAsync(
+        id, path, platform::Application::PersistentDataPath().string(), cts.Token());
     _analyticsDirector->TechAnalytics("zip_save");
     auto record = _localGamesStorageDirector->GetCachedGameData(id);
     progressor->Report(1.0f);

@@ -21,6 +21,11 @@ void BackgroundWorker::Run(std::function<void()> job) {
     wake_.notify_one();
 }
 
+void BackgroundWorker::WaitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !busy_ && jobs_.empty(); });
+}
+
 void BackgroundWorker::Loop() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -28,9 +33,13 @@ void BackgroundWorker::Loop() {
         if (jobs_.empty()) return;
         auto job = std::move(jobs_.front());
         jobs_.pop_front();
+        busy_ = true;
         lock.unlock();
         job();
+        job = nullptr;
         lock.lock();
+        busy_ = false;
+        if (jobs_.empty()) idle_.notify_all();
     }
 }
 

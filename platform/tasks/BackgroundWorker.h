@@ -23,6 +23,9 @@ public:
     BackgroundWorker& operator=(const BackgroundWorker&) = delete;
 
     void Run(std::function<void()> job);
+    // Blocks until no job is queued or running (the completions of RunAsync still
+    // reach their awaiters in a later frame).
+    void WaitUntilIdle();
 
     // The job's result as a task completed from the worker thread, so awaiting
     // coroutines resume on the main thread. A job's failure fails the task.
@@ -53,7 +56,9 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;
     std::deque<std::function<void()>> jobs_;
+    bool busy_ = false;
     bool stopping_ = false;
     std::thread thread_;
 };

@@ -297,7 +297,7 @@ TEST_F(DirectoryGameComparerTest, TheStartUpSweepLeavesOnlyWholeRecordedGames) {
     Write(Persistent() / "unrelated/keep.txt", "not the cache's");
 
     DirectoryGameComparer games;
-    platform::ScopedLogCapture log;
+    testsupport::ScopedLogCapture log;
     games.SweepAtStart();
     EXPECT_EQ(Ids(games), (std::vector<std::string>{"kept@1", "unpacked@1"}));
     EXPECT_EQ(Stored().size(), 2u);

@@ -8,6 +8,7 @@
 
 #include "hub/catalog/GamePreviewModel.h"
 #include "hub/hosting/WebViewProvider.h"
+#include "hub/localgames/LocalGamesPersistentStorageDirector.h"
 #include "hub/runtime/FSMCore.h"
 #include "hub/runtime/MainSceneInstaller.h"
 #include "hub/ui/WindowsConductorUI.h"
@@ -37,9 +38,16 @@ protected:
     // Builds the scene and boots, as the app's start does.
     void Start();
     // Runs frames until the machine's active state is T (false after a limit).
+    // A frame waits for the game unpacking in progress, so the frame count does
+    // not depend on the machine's speed.
     template <typename T>
     bool RunUntilState(int maxFrames = 3000) {
-        return scope.Frames().RunUntil([this] { return ActiveIs<T>(); }, maxFrames);
+        return scope.Frames().RunUntil(
+            [this] {
+                hub::LocalGamesPersistentStorageDirector::WaitForBackgroundWork();
+                return ActiveIs<T>();
+            },
+            maxFrames);
     }
     template <typename T>
     bool ActiveIs() const {
