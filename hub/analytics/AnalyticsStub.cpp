@@ -56,6 +56,11 @@ void AnalyticsStub::OpenClickCrossPromo(const std::string& androidBundle, std::i
 
 void AnalyticsStub::MenuShowBundle(const std::string& bundle) { Log::Info("Show Bundle: " + bundle); }
 
+bool AnalyticsStub::MenuShowBundleOnce(const std::string& bundle) {
+    MenuShowBundle(bundle);
+    return true;
+}
+
 std::shared_ptr<ShowBundleStatistics> AnalyticsStub::GetShowBundleStatistics() {
     return std::make_shared<ShowBundleStatistics>();
 }

@@ -27,6 +27,8 @@ public:
     void OpenClickCrossPromo(const std::string& androidBundle, std::int64_t iosId,
                              const std::string& place) override;
     void MenuShowBundle(const std::string& bundle) override;
+    // Keeps no table: every call reports.
+    bool MenuShowBundleOnce(const std::string& bundle) override;
     // A new empty table at every call.
     std::shared_ptr<ShowBundleStatistics> GetShowBundleStatistics() override;
 };

@@ -41,6 +41,10 @@ public:
     virtual void OpenClickCrossPromo(const std::string& androidBundle, std::int64_t iosId,
                                      const std::string& place) = 0;
     virtual void MenuShowBundle(const std::string& bundle) = 0;
+    // MenuShowBundle unless the table already holds the bundle in this period;
+    // true when it was reported. The check and the count are one locked step,
+    // since the statistics batch empties the table on its timer thread.
+    virtual bool MenuShowBundleOnce(const std::string& bundle) = 0;
     // The live table of the statistics provider, not a copy: it is emptied at
     // every batch.
     virtual std::shared_ptr<ShowBundleStatistics> GetShowBundleStatistics() = 0;

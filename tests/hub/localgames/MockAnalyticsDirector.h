@@ -26,6 +26,7 @@ public:
     MOCK_METHOD(void, OpenClickCrossPromo, (const std::string&, std::int64_t, const std::string&),
                 (override));
     MOCK_METHOD(void, MenuShowBundle, (const std::string&), (override));
+    MOCK_METHOD(bool, MenuShowBundleOnce, (const std::string&), (override));
     MOCK_METHOD(std::shared_ptr<hub::ShowBundleStatistics>, GetShowBundleStatistics, (), (override));
 };
 

@@ -197,6 +197,10 @@ public:
     void SendInstallEvent() override { Add("SendInstallEvent"); }
     void OpenClickCrossPromo(const std::string&, std::int64_t, const std::string&) override { Add("OpenClickCrossPromo"); }
     void MenuShowBundle(const std::string&) override { Add("MenuShowBundle"); }
+    bool MenuShowBundleOnce(const std::string&) override {
+        Add("MenuShowBundle");
+        return true;
+    }
     std::shared_ptr<hub::ShowBundleStatistics> GetShowBundleStatistics() override {
         return std::make_shared<hub::ShowBundleStatistics>();
     }
