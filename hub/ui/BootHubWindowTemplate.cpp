@@ -32,7 +32,7 @@ platform::SceneObject& BootHubWindowTemplate::Build(platform::Transform* parent)
     kit.Text(subtitle, "Getting the games ready", theme.fontSizes.body, theme.palette.textMuted);
 
     auto& bar = TemplateKit::Node("ProgressBar", &root.GetTransform());
-    TemplateKit::Place(bar, {0.5f, 0.25f}, {0, 0}, {720, 28});
+    TemplateKit::Place(bar, {0.5f, 0.5f}, {0, -120}, {720, 28});
     view._slider = &kit.ProgressBar(bar);
     return root;
 }

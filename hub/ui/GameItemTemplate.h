@@ -25,7 +25,7 @@ struct GameItemTemplate {
 
         auto& area = TemplateKit::Node("IconArea", &root.GetTransform());
         TemplateKit::Stretch(area, {0, 0}, {1, 1}, {0, NameHeight}, {0, 0});
-        kit.Shape(area, theme.palette.surface).SetRaycastTarget(false);
+        kit.RoundedShape(area, theme.palette.surface).SetRaycastTarget(false);
         item._iconArea = area.GetRectTransform();
         auto& icon = TemplateKit::Node("Icon", &area.GetTransform());
         TemplateKit::Stretch(icon);

@@ -23,7 +23,7 @@ platform::SceneObject& RateUsWindowTemplate::Build(platform::Transform* parent) 
     auto& view = kit.WindowRoot<RateUsWindowViewUI>("RateUsWindow", parent);
     auto& root = view.Object();
     const auto dialog = kit.Dialog(&root.GetTransform(), "Enjoying the games?", theme.palette.text,
-                                   "A quick rating helps us bring you more of them.");
+                                   "Your rating helps us make more games.");
 
     auto& later = kit.DialogButton(dialog.card, "LaterButton", 0.27f, 360);
     view.windowButtons.emplace_back(&kit.ActionButton<RateUsWindowButtonUI>(

@@ -1,6 +1,11 @@
 #include "hub/ui/TemplateKit.h"
 
+#include <cmath>
+#include <map>
+#include <memory>
 #include <utility>
+
+#include "platform/ui/ShapeSprites.h"
 
 namespace hub {
 
@@ -36,6 +41,18 @@ platform::Image& TemplateKit::Shape(platform::SceneObject& object, platform::Col
     return image;
 }
 
+platform::Image& TemplateKit::RoundedShape(platform::SceneObject& object, platform::Color color) const {
+    // One corner sprite per radius for every shape of the hub.
+    static std::map<int, std::shared_ptr<platform::Sprite>> corners;
+    const int radius = static_cast<int>(std::lround(theme_.radius));
+    auto& sprite = corners[radius];
+    if (!sprite) sprite = platform::MakeRoundedRectSprite(radius);
+    auto& image = Shape(object, color);
+    image.SetSprite(sprite);
+    image.SetType(platform::Image::Type::Sliced);
+    return image;
+}
+
 platform::Label& TemplateKit::Text(platform::SceneObject& object, std::string text, int fontSize,
                                    platform::Color color, platform::TextAnchor alignment) const {
     auto& label = object.AddComponent<platform::Label>();
@@ -54,12 +71,12 @@ platform::Label& TemplateKit::TextChild(std::string name, platform::Transform* p
 }
 
 platform::Slider& TemplateKit::ProgressBar(platform::SceneObject& object) const {
-    Shape(object, theme_.palette.track).SetRaycastTarget(false);
+    RoundedShape(object, theme_.palette.track).SetRaycastTarget(false);
     auto& fillArea = Node("Fill Area", &object.GetTransform());
     Stretch(fillArea);
     auto& fill = Node("Fill", &fillArea.GetTransform());
     Stretch(fill);
-    Shape(fill, theme_.palette.primary).SetRaycastTarget(false);
+    RoundedShape(fill, theme_.palette.primary).SetRaycastTarget(false);
     auto& slider = object.AddComponent<platform::Slider>();
     slider.SetInteractable(false);
     slider.SetFillRect(fill.GetRectTransform());
@@ -75,7 +92,7 @@ void TemplateKit::Scrim(platform::Transform* parent) const {
 platform::SceneObject& TemplateKit::Card(platform::Transform* parent, platform::Vector2 size) const {
     auto& card = Node("Card", parent);
     Place(card, {0.5f, 0.5f}, {0, 0}, size);
-    Shape(card, theme_.palette.surface);
+    RoundedShape(card, theme_.palette.surface);
     return card;
 }
 

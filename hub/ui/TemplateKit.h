@@ -49,6 +49,8 @@ public:
 
     // A flat shape of one colour on the object.
     platform::Image& Shape(platform::SceneObject& object, platform::Color color) const;
+    // The same with the theme's rounded corners (a pill when the shape is lower than two radii).
+    platform::Image& RoundedShape(platform::SceneObject& object, platform::Color color) const;
     // A text filling the object.
     platform::Label& Text(platform::SceneObject& object, std::string text, int fontSize, platform::Color color,
                           platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter) const;
@@ -65,7 +67,7 @@ public:
     TButton& ActionButton(platform::SceneObject& object, TAction action, std::string text,
                           platform::Color fill, platform::Color textColor,
                           platform::Label** label = nullptr) const {
-        Shape(object, fill);
+        RoundedShape(object, fill);
         auto& control = object.AddComponent<platform::Button>();
         auto& button = object.AddComponent<TButton>();
         button.configuration->button = &control;

@@ -119,10 +119,16 @@ void PaintSliced(cairo_t* cr, cairo_surface_t* surface, const DrawItem& item, do
     const double sy[4] = {0, t, sh - b, sh};
     const double dx[4] = {0, l * hs, w - r * hs, w};
     const double dy[4] = {0, t * vs, h - b * vs, h};
+    // Each pixel goes to one patch: antialiased clips would both half-cover a
+    // seam between patches and leave a faint line there. The sprite's own
+    // alpha smooths the outline.
+    cairo_save(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
             Patch(cr, surface, sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row], dx[col], dy[row],
                   dx[col + 1] - dx[col], dy[row + 1] - dy[row], item.color.a);
+    cairo_restore(cr);
 }
 
 }  // namespace
