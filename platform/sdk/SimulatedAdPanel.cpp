@@ -1,7 +1,9 @@
 #include "platform/sdk/SimulatedAdPanel.h"
 
 #include <cmath>
+#include <utility>
 
+#include "platform/engine/NativeViewCover.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tasks/FrameAwaiters.h"
@@ -63,8 +65,7 @@ SimulatedAdPanel::SimulatedAdPanel(Options options, std::function<void()> onCoun
       onClosed_(std::move(onClosed)) {}
 
 SimulatedAdPanel::~SimulatedAdPanel() {
-    cts_.Cancel();
-    if (SceneObject* root = root_.Get()) SceneObject::Destroy(*root);
+    if (!closed_) Teardown();
 }
 
 void SimulatedAdPanel::Open() {
@@ -73,6 +74,8 @@ void SimulatedAdPanel::Open() {
     canvas.SetRenderMode(RenderMode::ScreenSpaceOverlay);
     canvas.SetSortingOrder(PanelSortingOrder);
     root_ = Handle<SceneObject>(root);
+    cover_ = NativeViewCover::Shared();
+    cover_->Push();
 
     SceneObject& backdrop = SceneObject::CreateUI("Backdrop", &root.GetTransform());
     Stretch(backdrop);
@@ -130,6 +133,7 @@ void SimulatedAdPanel::Teardown() {
     cts_.Cancel();
     if (SceneObject* root = root_.Get()) SceneObject::Destroy(*root);
     root_.Reset();
+    if (const auto cover = std::exchange(cover_, nullptr)) cover->Pop();
 }
 
 bool SimulatedAdPanel::IsOpen() const { return !closed_ && root_.Get() != nullptr; }

@@ -11,6 +11,7 @@ namespace platform {
 
 class Button;
 class Label;
+class NativeViewCover;
 class SceneObject;
 
 // The full-window panel of a simulated interstitial or rewarded ad:
@@ -56,6 +57,8 @@ private:
     Handle<Label> countdown_;
     bool countdownOver_ = false;
     bool closed_ = false;
+    // Held while the panel covers the web views.
+    std::shared_ptr<NativeViewCover> cover_;
     CancellationTokenSource cts_;
 };
 

@@ -16,6 +16,7 @@
 #include "platform/core/Exception.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/EngineLog.h"
+#include "platform/engine/NativeViewCover.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/webview/GtkMainContext.h"
 #include "platform/webview/GtkViewHost.h"
@@ -141,6 +142,7 @@ void OpenExternally(const std::string& url) {
 struct GtkWebView::Native : std::enable_shared_from_this<GtkWebView::Native> {
     GtkWebView* owner = nullptr;
     bool torn = false;
+    std::shared_ptr<NativeViewCover> cover = NativeViewCover::Shared();
 
     // The view's own top-level window, or, inside a host, the box it put there.
     GtkWidget* window = nullptr;
@@ -504,6 +506,9 @@ struct GtkWebView::Native : std::enable_shared_from_this<GtkWebView::Native> {
         gtk_window_move(GTK_WINDOW(window), left, top);
     }
 
+    // Shown when asked to be and no full-window cover is up.
+    void ApplyVisibility() { gtk_widget_set_visible(window, showing && !cover->IsCovered()); }
+
     void Evaluate(const std::string& script, JavaScriptCompletion completion) {
         auto evaluation = std::make_unique<Evaluation>(Evaluation{weak_from_this(), std::move(completion)});
         webkit_web_view_evaluate_javascript(view, script.data(), static_cast<gssize>(script.size()), nullptr,
@@ -564,6 +569,9 @@ GtkWebView::GtkWebView() : native_(std::make_shared<Native>()) {
     native_->Build();
     native_->PlaceWindow();
     FollowScreenOrientation();
+    coverSubscription_ = native_->cover->OnChanged().Add([native = std::weak_ptr<Native>(native_)](bool) {
+        if (const auto alive = native.lock(); alive && !alive->torn) alive->ApplyVisibility();
+    });
 }
 
 GtkWebView::~GtkWebView() { TearDown(); }
@@ -572,6 +580,8 @@ void GtkWebView::OnDestroy() { TearDown(); }
 
 void GtkWebView::TearDown() {
     StopFollowingScreenOrientation();
+    if (coverSubscription_ != 0) native_->cover->OnChanged().Remove(coverSubscription_);
+    coverSubscription_ = 0;
     native_->TearDown();
 }
 
@@ -597,13 +607,13 @@ bool GtkWebView::IsShowing() const { return native_->showing; }
 void GtkWebView::Show() {
     if (native_->torn) return;
     native_->showing = true;
-    gtk_widget_show(native_->window);
+    native_->ApplyVisibility();
 }
 
 void GtkWebView::Hide() {
     if (native_->torn) return;
     native_->showing = false;
-    gtk_widget_hide(native_->window);
+    native_->ApplyVisibility();
 }
 
 Rect GtkWebView::Frame() const { return native_->frame; }

@@ -80,6 +80,7 @@ private:
     void TearDown();
 
     std::shared_ptr<Native> native_;
+    Subscription coverSubscription_ = 0;
 };
 
 }  // namespace platform

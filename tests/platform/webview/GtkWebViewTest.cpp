@@ -10,6 +10,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/engine/EngineLog.h"
+#include "platform/engine/NativeViewCover.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/webview/GtkMainContext.h"
 #include "platform/webview/WebViewFactory.h"
@@ -328,6 +329,29 @@ TEST_F(GtkWebViewTest, AnInvisibleUntouchableViewKeepsRunningItsPage) {
     ASSERT_TRUE(RunUntil([&] { return !MessagesOn("ticked").empty() && !MessagesOn("timer").empty(); }));
     EXPECT_FLOAT_EQ(view_->Alpha(), 0.0f);
     EXPECT_FALSE(view_->UserInteractionEnabled());
+}
+
+TEST_F(GtkWebViewTest, AFullWindowCoverHidesTheViewUntilTheLastCoverIsGone) {
+    LoadAndWait(Page("index.html", ""));
+    const auto state = [&] { return Evaluate("document.visibilityState").data; };
+    ASSERT_TRUE(RunUntil([&] { return state() == "visible"; }));
+
+    platform::NativeViewCover::Shared()->Push();
+    platform::NativeViewCover::Shared()->Push();
+    EXPECT_TRUE(RunUntil([&] { return state() == "hidden"; }));
+    platform::NativeViewCover::Shared()->Pop();
+    view_->Show();
+    scope_.Step();
+    EXPECT_EQ(state(), "hidden") << "one cover is still up";
+    platform::NativeViewCover::Shared()->Pop();
+    EXPECT_TRUE(RunUntil([&] { return state() == "visible"; }));
+    EXPECT_TRUE(view_->IsShowing());
+
+    // A view hidden by its owner stays hidden when the cover goes.
+    view_->Hide();
+    platform::NativeViewCover::Shared()->Push();
+    platform::NativeViewCover::Shared()->Pop();
+    EXPECT_TRUE(RunUntil([&] { return state() == "hidden"; }));
 }
 
 TEST_F(GtkWebViewTest, TheRequestFilterSeesNavigationsAndCanRefuseThem) {
