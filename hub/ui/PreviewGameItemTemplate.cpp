@@ -19,7 +19,7 @@ platform::SceneObject& PreviewGameItemTemplate::Build(platform::Transform* paren
     const TemplateKit kit;
     auto& loader = TemplateKit::Node("Loader", &item._iconArea->Object().GetTransform());
     TemplateKit::Place(loader, {0.5f, 0.5f}, {0, 0}, {96, 96});
-    auto& fill = kit.Shape(loader, kit.Theme().palette.primary);
+    auto& fill = kit.Disc(loader, kit.Theme().palette.primary);
     fill.SetRaycastTarget(false);
     fill.SetType(platform::Image::Type::Filled);
     fill.SetFillMethod(platform::Image::FillMethod::Radial360);

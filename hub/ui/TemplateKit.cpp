@@ -41,15 +41,31 @@ platform::Image& TemplateKit::Shape(platform::SceneObject& object, platform::Col
     return image;
 }
 
-platform::Image& TemplateKit::RoundedShape(platform::SceneObject& object, platform::Color color) const {
-    // One corner sprite per radius for every shape of the hub.
-    static std::map<int, std::shared_ptr<platform::Sprite>> corners;
-    const int radius = static_cast<int>(std::lround(theme_.radius));
-    auto& sprite = corners[radius];
+namespace {
+
+// One sprite per radius for every shape of the hub; templates are built again for each copy.
+const std::shared_ptr<platform::Sprite>& RoundedSprite(int radius) {
+    static std::map<int, std::shared_ptr<platform::Sprite>> sprites;
+    auto& sprite = sprites[radius];
     if (!sprite) sprite = platform::MakeRoundedRectSprite(radius);
+    return sprite;
+}
+
+// Large enough to stay smooth when drawn at the size of an indicator.
+constexpr int DiscRadius = 64;
+
+}  // namespace
+
+platform::Image& TemplateKit::RoundedShape(platform::SceneObject& object, platform::Color color) const {
     auto& image = Shape(object, color);
-    image.SetSprite(sprite);
+    image.SetSprite(RoundedSprite(static_cast<int>(std::lround(theme_.radius))));
     image.SetType(platform::Image::Type::Sliced);
+    return image;
+}
+
+platform::Image& TemplateKit::Disc(platform::SceneObject& object, platform::Color color) const {
+    auto& image = Shape(object, color);
+    image.SetSprite(RoundedSprite(DiscRadius));
     return image;
 }
 

@@ -51,6 +51,8 @@ public:
     platform::Image& Shape(platform::SceneObject& object, platform::Color color) const;
     // The same with the theme's rounded corners (a pill when the shape is lower than two radii).
     platform::Image& RoundedShape(platform::SceneObject& object, platform::Color color) const;
+    // A round shape filling the object, which should be square.
+    platform::Image& Disc(platform::SceneObject& object, platform::Color color) const;
     // A text filling the object.
     platform::Label& Text(platform::SceneObject& object, std::string text, int fontSize, platform::Color color,
                           platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter) const;

@@ -1,17 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "framework/windows/UIRootTemplate.h"
 #include "hub/ui/BootHubWindowMediatorUI.h"
 #include "hub/ui/GameLoadingWindowMediator.h"
 #include "hub/ui/HubTheme.h"
 #include "hub/ui/LoadErrorWindowMediatorUI.h"
 #include "hub/ui/NoInternetWindowMediatorUI.h"
+#include "hub/ui/PreviewGameItemTemplate.h"
+#include "hub/ui/PreviewGameItemUI.h"
 #include "hub/ui/RateUsWindowMediatorUI.h"
+#include "hub/ui/UserPanelTemplate.h"
 #include "hub/ui/WebViewGameWindowMediatorUI.h"
 #include "platform/render/Screenshot.h"
+#include "platform/scene/Resources.h"
 #include "platform/scene/Screen.h"
+#include "platform/ui/Texture2D.h"
 #include "tests/hub/ui/HubWindowsFixture.h"
 #include "tests/support/ScreenshotFolder.h"
 
@@ -157,6 +165,43 @@ TEST_F(WindowScreenshotsTest, TheGameFrameLeavesRoomForTheBannerAndTheCloseButto
     const auto close = OnScreen(Find(root, "CloseButton"));
     EXPECT_PRED2(Near, At(close, 0.15f, 0.5f), Color32(theme.palette.surface));
     EXPECT_GT(Inked(close, theme.palette.text), 20);
+}
+
+// The tab bar of the main windows with the current tab marked, over two game
+// tiles: one waiting for its icon, one showing it.
+TEST_F(WindowScreenshotsTest, TheTabBarMarksTheCurrentTabOverTilesWithAndWithoutTheirIcon) {
+    auto& root = framework::UIRootTemplate::Build(nullptr);
+    auto& panel = hub::UserPanelTemplate::Build(&root.GetTransform());
+    auto& waiting = *platform::Resources::Instantiate(hub::PreviewGameItemTemplate::Key, &root.GetTransform());
+    auto& shown = *platform::Resources::Instantiate(hub::PreviewGameItemTemplate::Key, &root.GetTransform());
+    waiting.GetRectTransform()->SetAnchoredPosition({-200, 0});
+    shown.GetRectTransform()->SetAnchoredPosition({200, 0});
+    scope.Step();
+    panel.SetViewAsActive({hub::UserPanelType::Categories});
+    auto game = std::make_shared<hub::GamePreviewModel>();
+    game->name = "Tide Pool";
+    const Color32 iconColour(200, 120, 60, 255);
+    auto texture = std::make_shared<platform::Texture2D>(4, 4);
+    texture->SetPixels32(std::vector<Color32>(16, iconColour));
+    waiting.GetComponent<hub::PreviewGameItemUI>()->InitializeModel(game).InitializeSprite(nullptr);
+    shown.GetComponent<hub::PreviewGameItemUI>()->InitializeModel(game).InitializeSprite(
+        platform::Sprite::Create(texture));
+    scope.Frames().Advance(0.5);  // the indicator half full
+    Shoot("UserPanelAndGameTiles");
+
+    for (const char* tab : {"HomeTab", "CategoriesTab", "CommunityTab", "SettingsTab"})
+        ExpectText(Find(panel.Object(), tab), "Text", theme.palette.text);
+    const auto mark = [&](const char* tab) {
+        return At(OnScreen(Find(Find(panel.Object(), tab), "Highlight")), 0.5f, 0.5f);
+    };
+    EXPECT_PRED2(Near, mark("CategoriesTab"), Color32(theme.palette.primary));
+    EXPECT_PRED2(Near, mark("HomeTab"), Color32(theme.palette.surface));
+
+    const auto greyed = OnScreen(Find(waiting, "Icon"));
+    EXPECT_PRED2(Near, At(greyed, 0.1f, 0.1f), Color32(Color(0.6f, 0.6f, 0.6f, 1)));
+    EXPECT_PRED2(Near, At(OnScreen(Find(waiting, "Loader")), 0.3f, 0.5f), Color32(theme.palette.primary));
+    EXPECT_PRED2(Near, At(OnScreen(Find(shown, "Icon")), 0.5f, 0.5f), iconColour);
+    ExpectText(shown, "Name", theme.palette.text);
 }
 
 }  // namespace
