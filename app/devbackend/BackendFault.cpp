@@ -35,15 +35,18 @@ std::optional<BackendFault> BackendFault::TryMake(std::string pattern, std::stri
         fault.body = std::string(kind.substr(5));
         return fault;
     }
-    if (platform::StartsWith(kind, "slow:")) {
-        const auto delay = ParseNumber(kind.substr(5));
+    for (const auto timed : {BackendFaultKind::Slow, BackendFaultKind::Delay}) {
+        const std::string prefix = platform::ToString(timed) + ":";
+        if (!platform::StartsWith(kind, prefix)) continue;
+        const auto delay = ParseNumber(kind.substr(prefix.size()));
         if (!delay) return std::nullopt;
-        fault.kind = BackendFaultKind::Slow;
+        fault.kind = timed;
         fault.delayMilliseconds = *delay;
         return fault;
     }
     const auto named = platform::Parse<BackendFaultKind>(kind);
-    if (!named || *named == BackendFaultKind::Status || *named == BackendFaultKind::Body)
+    if (!named || *named == BackendFaultKind::Status || *named == BackendFaultKind::Body ||
+        *named == BackendFaultKind::Delay)
         return std::nullopt;
     fault.kind = *named;
     return fault;
@@ -57,8 +60,8 @@ BackendFault BackendFault::Parse(std::string_view text) {
     }
     throw platform::ArgumentException(
         "Invalid fault '" + std::string(text) +
-            "': expected PATH=KIND with KIND a status code, silent, slow, slow:MS, reset, bom "
-            "or body:TEXT.",
+            "': expected PATH=KIND with KIND a status code, silent, slow, slow:MS, delay:MS, reset, "
+            "bom or body:TEXT.",
         "text");
 }
 
@@ -75,7 +78,8 @@ std::string BackendFault::ToString() const {
         case BackendFaultKind::Status:
             return pattern + "=" + std::to_string(status);
         case BackendFaultKind::Slow:
-            return pattern + "=slow:" + std::to_string(delayMilliseconds);
+        case BackendFaultKind::Delay:
+            return pattern + "=" + platform::ToString(kind) + ":" + std::to_string(delayMilliseconds);
         case BackendFaultKind::Body:
             return pattern + "=body:" + body;
         default:

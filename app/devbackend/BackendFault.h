@@ -24,6 +24,8 @@ enum class BackendFaultKind : std::uint8_t {
     Bom = 4,
     // 200 with the fault's own body in place of the real one.
     Body = 5,
+    // The real answer after a wait of the fault's delay.
+    Delay = 6,
 };
 
 // A test switch of the development backend: requests whose path matches `pattern` get
@@ -41,7 +43,8 @@ struct BackendFault {
     // "PATTERN=KIND": split at the first "=" after which a valid kind stands, so query
     // patterns such as "/catalog?page=2=500" read as expected.
     static BackendFault Parse(std::string_view text);
-    // KIND: a status code 100-599, "silent", "slow", "slow:MS", "reset", "bom", "body:TEXT".
+    // KIND: a status code 100-599, "silent", "slow", "slow:MS", "delay:MS", "reset", "bom",
+    // "body:TEXT".
     static std::optional<BackendFault> TryMake(std::string pattern, std::string_view kind);
 
     // A pattern with "?" is compared with the raw target (path and query), else with the
@@ -56,12 +59,13 @@ struct BackendFault {
 
 template <>
 struct platform::EnumNames<hub::BackendFaultKind> {
-    static constexpr std::array<std::pair<hub::BackendFaultKind, std::string_view>, 6> entries{{
+    static constexpr std::array<std::pair<hub::BackendFaultKind, std::string_view>, 7> entries{{
         {hub::BackendFaultKind::Status, "status"},
         {hub::BackendFaultKind::Silent, "silent"},
         {hub::BackendFaultKind::Slow, "slow"},
         {hub::BackendFaultKind::Reset, "reset"},
         {hub::BackendFaultKind::Bom, "bom"},
         {hub::BackendFaultKind::Body, "body"},
+        {hub::BackendFaultKind::Delay, "delay"},
     }};
 };

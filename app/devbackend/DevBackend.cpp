@@ -19,6 +19,8 @@
 
 #include "app/devbackend/DevBackendContent.h"
 #include "app/devbackend/RemoteConfigRoute.h"
+#include "app/devbackend/StatisticsRoute.h"
+#include "hub/core/HubSettings.h"
 #include "hub/core/CatalogJson.h"
 #include "platform/core/DotNetText.h"
 #include "platform/core/Exception.h"
@@ -112,9 +114,13 @@ std::string HostInAddress(const std::string& host) {
 
 struct DevBackend::State {
     explicit State(DevBackendOptions options)
-        : options(std::move(options)), faults(this->options.faults) {}
+        : options(std::move(options)),
+          statistics(this->options.statisticsToken.empty() ? HubSettings::Current().StatisticsToken()
+                                                           : this->options.statisticsToken),
+          faults(this->options.faults) {}
 
     DevBackendOptions options;
+    StatisticsRoute statistics;
     std::optional<DevBackendContent> content;
     std::unique_ptr<httplib::Server> server;
     std::thread thread;
@@ -188,7 +194,8 @@ struct DevBackend::State {
 
     void Handle(const httplib::Request& request, httplib::Response& response) {
         const auto fault = Record(request);
-        if (request.method != "GET" && request.method != "HEAD") {
+        if (request.method != "GET" && request.method != "HEAD" &&
+            !StatisticsRoute::Takes(request.method, request.path)) {
             SetJson(response, 405, MessageJson("Method not allowed"));
         } else if (!fault) {
             Answer(request, response);
@@ -203,6 +210,9 @@ struct DevBackend::State {
 
     void Answer(const httplib::Request& request, httplib::Response& response) {
         const std::string& path = request.path;
+        if (auto reply = statistics.Answer(request.method, path, request.get_header_value("Authorization"),
+                                           request.get_header_value("Content-Type"), request.body))
+            return SetJson(response, reply->status, std::move(reply->body));
         if (auto reply = RemoteConfigRoute::Answer(options.contentFolder, path))
             return SetJson(response, reply->status, WithBase(std::move(reply->body)));
         if (path == "/ping") {
@@ -261,6 +271,9 @@ struct DevBackend::State {
             case BackendFaultKind::Slow:
                 Answer(request, response);
                 return Dribble(response, std::chrono::milliseconds(fault.delayMilliseconds));
+            case BackendFaultKind::Delay:
+                if (Pause(std::chrono::milliseconds(fault.delayMilliseconds))) Answer(request, response);
+                return;
             case BackendFaultKind::Reset:
                 Answer(request, response);
                 return BreakOff(response);
@@ -336,13 +349,19 @@ int DevBackend::Start(int port) {
         const int on = 1;
         setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
-    server->set_pre_routing_handler([&state](const httplib::Request& request,
-                                             httplib::Response& response) {
+    const auto handle = [&state](const httplib::Request& request, httplib::Response& response) {
         try {
             state.Handle(request, response);
         } catch (const std::exception& error) {
             SetJson(response, 500, MessageJson(error.what()));
         }
+    };
+    // Requests with a body reach a route of their own: the body is read only after the
+    // pre-routing handler.
+    server->Post(std::string(StatisticsRoute::Path), handle);
+    server->set_pre_routing_handler([handle](const httplib::Request& request, httplib::Response& response) {
+        if (StatisticsRoute::Takes(request.method, request.path)) return httplib::Server::HandlerResponse::Unhandled;
+        handle(request, response);
         return httplib::Server::HandlerResponse::Handled;
     });
 
@@ -384,6 +403,8 @@ void DevBackend::Stop() {
 }
 
 int DevBackend::Port() const { return state_->port; }
+
+const StatisticsRoute& DevBackend::Statistics() const { return state_->statistics; }
 
 std::string DevBackend::Address() const {
     return "http://" + HostInAddress(state_->options.host) + ":" + std::to_string(state_->port);

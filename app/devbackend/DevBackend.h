@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/devbackend/BackendFault.h"
+#include "app/devbackend/StatisticsRoute.h"
 
 namespace hub {
 
@@ -24,6 +25,8 @@ struct DevBackendOptions {
     std::size_t catalogPageSize = 8;
     std::size_t categoryPageSize = 6;
     std::vector<BackendFault> faults;
+    // The bearer token the statistics route asks for; the hub's own when empty.
+    std::string statisticsToken;
     // One line per request; nothing when absent.
     std::function<void(const std::string&)> log;
 };
@@ -34,6 +37,8 @@ struct DevBackendOptions {
 //   GET /catalog?page=N                  one page of the home catalog; "data" empty past the end
 //   GET /catalog/categories              every category with all its games
 //   GET /catalog/category/ID?page=N      one page of a category's games; "data" empty past the end
+//   POST /api/v1/collectbatch            a statistics batch; GET /debug/statistics: what came
+//                                        (see StatisticsRoute)
 //   GET anything else                    a plain file of the content folder, else of the
 //                                        first further file folder that has it
 // Faults (see BackendFault) come from the options, from AddFault, and from "faults.json" in
@@ -56,6 +61,9 @@ public:
     int Port() const;
     // "http://HOST:PORT"
     std::string Address() const;
+
+    // The statistics batches received.
+    const StatisticsRoute& Statistics() const;
 
     void AddFault(BackendFault fault);
     void ClearFaults();

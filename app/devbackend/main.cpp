@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 100000));
     cli.add_option("--fault", faults,
                    "PATH=KIND test switch, repeatable; KIND: a status code, silent, slow, "
-                   "slow:MS, reset, bom, body:TEXT; PATH may end with * and may hold a query");
+                   "slow:MS, delay:MS, reset, bom, body:TEXT; PATH may end with * and may hold a query");
     cli.add_flag("--quiet", quiet, "No request log on stderr");
     CLI11_PARSE(cli, argc, argv);
 

@@ -60,6 +60,9 @@ public:
     // The statistics server's bearer token.
     const std::string& StatisticsToken() const { return statisticsToken_; }
     void SetStatisticsToken(std::string token) { statisticsToken_ = std::move(token); }
+    // The statistics server's address, without the batch path.
+    const std::string& StatisticsHost() const { return statisticsHost_; }
+    void SetStatisticsHost(std::string host) { statisticsHost_ = std::move(host); }
     // The backend API base addresses that server selection tries, in order.
     const std::vector<std::string>& BackendCandidates() const { return backendCandidates_; }
     void SetBackendCandidates(std::vector<std::string> candidates) { backendCandidates_ = std::move(candidates); }
@@ -99,6 +102,7 @@ private:
     std::uint64_t maxFileDownloadBytes_ = std::uint64_t{1} << 30;
     std::string connectivityProbeUrl_;
     std::string statisticsToken_;
+    std::string statisticsHost_;
     std::vector<std::string> backendCandidates_;
     std::string remoteConfigValues_;
     double remoteConfigReadyTimeoutSeconds_ = 10.0;

@@ -3,18 +3,15 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "hub/core/AdInfo.h"
 #include "hub/core/ErrorInfo.h"
 #include "hub/core/AdPlace.h"
 #include "hub/core/AdType.h"
 #include "hub/core/AnalyticsAction.h"
+#include "hub/core/ShowBundleStatistics.h"
 
 namespace hub {
-
-// Impressions counted per game bundle id until the next statistics batch.
-using ShowBundleStatistics = std::unordered_map<std::string, std::int32_t>;
 
 // The one entry through which the hub reports analytics. Every operation runs on
 // the main thread, returns at once and reports no failure to the caller.

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "hub/runtime/IRoutineRunner.h"
-#include "hub/runtime/ITimer.h"
-#include "hub/runtime/TimerConfiguration.h"
+#include "hub/core/ITimer.h"
+#include "hub/core/TimerConfiguration.h"
 #include "platform/di/Deps.h"
 
 namespace hub {

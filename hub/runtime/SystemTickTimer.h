@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "hub/runtime/ITimer.h"
+#include "hub/core/ITimer.h"
 #include "platform/core/SystemTimer.h"
 
 namespace hub {

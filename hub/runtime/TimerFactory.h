@@ -3,20 +3,19 @@
 #include <cstdint>
 #include <memory>
 
-#include "hub/runtime/ITimer.h"
-#include "hub/runtime/TimerConfiguration.h"
+#include "hub/core/ITimerFactory.h"
 #include "platform/di/DiContainer.h"
 
 namespace hub {
 
-class TimerFactory {
+class TimerFactory final : public ITimerFactory {
 public:
     using Inject = platform::Deps<platform::DiContainer>;
 
     explicit TimerFactory(std::shared_ptr<platform::DiContainer> container);
 
-    std::shared_ptr<ITimer> NewOnSystem(std::int32_t intervalSeconds);
-    std::shared_ptr<ITimer> NewOnRoutine(TimerConfiguration config = {});
+    std::shared_ptr<ITimer> NewOnSystem(std::int32_t intervalSeconds) override;
+    std::shared_ptr<ITimer> NewOnRoutine(TimerConfiguration config = {}) override;
 
 private:
     std::shared_ptr<platform::DiContainer> _container;

@@ -40,7 +40,7 @@ EngineHttpServerProvider::EngineHttpServerProvider(std::string serverUrl) : _ser
     throw platform::NotSupportedException();
 }
 
-platform::Task<std::int32_t> EngineHttpServerProvider::Send(nlohmann::json data, platform::CancellationToken) {
+platform::Task<std::int32_t> EngineHttpServerProvider::Send(nlohmann::ordered_json data, platform::CancellationToken) {
     return PostJson(_serverUrl, HttpProviderCalls::JsonText(data));
 }
 

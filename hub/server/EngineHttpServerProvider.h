@@ -12,7 +12,7 @@ class EngineHttpServerProvider final : public IServerProvider {
 public:
     explicit EngineHttpServerProvider(std::string serverUrl);
 
-    platform::Task<std::int32_t> Send(nlohmann::json data, platform::CancellationToken token) override;
+    platform::Task<std::int32_t> Send(nlohmann::ordered_json data, platform::CancellationToken token) override;
     platform::Task<OptionalResponse> GetAsync(std::string relativeUrl, platform::CancellationToken token) override;
     platform::Task<OptionalResponse> PostAsync(std::string relativeUrl, std::string json,
                                                platform::CancellationToken token) override;

@@ -33,7 +33,7 @@ platform::HttpRequestMessage HttpProviderCalls::Build(std::string url, std::opti
     return request;
 }
 
-std::string HttpProviderCalls::JsonText(const nlohmann::json& data) {
+std::string HttpProviderCalls::JsonText(const nlohmann::ordered_json& data) {
     return data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

@@ -28,7 +28,7 @@ public:
                                               const HeaderDictionary& headers,
                                               std::optional<std::string> authorization = std::nullopt);
     // Compact JSON text; invalid UTF-8 in strings is replaced rather than refused.
-    static std::string JsonText(const nlohmann::json& data);
+    static std::string JsonText(const nlohmann::ordered_json& data);
 
     // The answer; none, after the cancellation line, when the request was cancelled
     // or timed out; none when `token` was cancelled by the time it arrived.

@@ -12,7 +12,7 @@ HttpServerProvider::HttpServerProvider(std::string serverUrl, std::shared_ptr<co
 
 std::optional<std::string> HttpServerProvider::Authorization() const { return std::nullopt; }
 
-platform::Task<std::int32_t> HttpServerProvider::Send(nlohmann::json data, platform::CancellationToken token) {
+platform::Task<std::int32_t> HttpServerProvider::Send(nlohmann::ordered_json data, platform::CancellationToken token) {
     auto request = HttpProviderCalls::Build(_serverUrl, HttpProviderCalls::JsonText(data), {}, Authorization());
     return HttpProviderCalls::Status(_client, std::move(request), std::move(token), _line);
 }

@@ -15,7 +15,7 @@ namespace hub {
 // Authorization header of every request to it (never of the connectivity probe).
 class HttpServerProvider : public IServerProvider {
 public:
-    platform::Task<std::int32_t> Send(nlohmann::json data, platform::CancellationToken token) final;
+    platform::Task<std::int32_t> Send(nlohmann::ordered_json data, platform::CancellationToken token) final;
     platform::Task<OptionalResponse> GetAsync(std::string relativeUrl, platform::CancellationToken token) final;
     platform::Task<OptionalResponse> PostAsync(std::string relativeUrl, std::string json,
                                                platform::CancellationToken token) final;

@@ -26,8 +26,8 @@ public:
     virtual ~IServerProvider() = default;
 
     // Posts `data` as JSON to the base address itself; the status code, or 0 when
-    // cancelled or timed out. Any value nlohmann::json can be made from may be passed.
-    virtual platform::Task<std::int32_t> Send(nlohmann::json data, platform::CancellationToken token) = 0;
+    // cancelled or timed out. Members keep the order they were written in.
+    virtual platform::Task<std::int32_t> Send(nlohmann::ordered_json data, platform::CancellationToken token) = 0;
     virtual platform::Task<OptionalResponse> GetAsync(std::string relativeUrl, platform::CancellationToken token) = 0;
     virtual platform::Task<OptionalResponse> PostAsync(std::string relativeUrl, std::string json,
                                                        platform::CancellationToken token) = 0;

@@ -19,7 +19,7 @@ std::shared_ptr<const platform::HttpClient> QuorvaneStatisticsHttpServerProvider
     return client;
 }
 
-std::string QuorvaneStatisticsHttpServerProvider::ToJson(const nlohmann::json& data) {
+std::string QuorvaneStatisticsHttpServerProvider::ToJson(const nlohmann::ordered_json& data) {
     return HttpProviderCalls::JsonText(data);
 }
 

@@ -27,7 +27,7 @@ public:
     // The client of the class, made on first use and kept for the life of the process.
     static std::shared_ptr<const platform::HttpClient> HttpClient();
     // The JSON text Send posts.
-    static std::string ToJson(const nlohmann::json& data);
+    static std::string ToJson(const nlohmann::ordered_json& data);
 
 protected:
     std::optional<std::string> Authorization() const override;

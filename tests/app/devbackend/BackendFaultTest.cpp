@@ -24,6 +24,7 @@ TEST(BackendFaultTest, ReadsSwitchesFromTheCommandLineForm) {
              Case{"/ping=silent", "/ping", BackendFaultKind::Silent, 500, slow, ""},
              Case{"/ping=slow", "/ping", BackendFaultKind::Slow, 500, slow, ""},
              Case{"/ping=slow:25", "/ping", BackendFaultKind::Slow, 500, 25, ""},
+             Case{"/api/v1/collectbatch=delay:1500", "/api/v1/collectbatch", BackendFaultKind::Delay, 500, 1500, ""},
              Case{"/ping=reset", "/ping", BackendFaultKind::Reset, 500, slow, ""},
              Case{"/ping=bom", "/ping", BackendFaultKind::Bom, 500, slow, ""},
              Case{"/ping=body:null", "/ping", BackendFaultKind::Body, 500, slow, "null"},
@@ -50,7 +51,7 @@ TEST(BackendFaultTest, RefusesMalformedSwitches) {
     for (const char* text : {"", "/ping", "/ping=", "=500", "/ping=99", "/ping=600", "/ping=5000",
                              "/ping=0500", "/ping=-500", "/ping=Silent", "/ping=slow:",
                              "/ping=slow:-1", "/ping=slow:x", "/ping=status", "/ping=body",
-                             "/ping=explode"}) {
+                             "/ping=delay", "/ping=delay:", "/ping=delay:x", "/ping=explode"}) {
         EXPECT_THROW(BackendFault::Parse(text), platform::ArgumentException) << text;
     }
 }

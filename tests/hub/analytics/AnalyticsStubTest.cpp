@@ -71,10 +71,10 @@ TEST(AnalyticsStubTest, HandsOutANewEmptyTableEachTimeAndLogsNothingForIt) {
     hub::AnalyticsStub stub;
     testsupport::ScopedLogCapture log;
     const auto first = stub.GetShowBundleStatistics();
-    (*first)["com.mossfern.tidepool"] = 3;
+    first->Count("com.mossfern.tidepool");
     const auto second = stub.GetShowBundleStatistics();
     EXPECT_NE(first, second);
-    EXPECT_TRUE(second->empty());
+    EXPECT_TRUE(second->Empty());
     EXPECT_TRUE(log->Entries().empty());
 }
 
