@@ -36,7 +36,6 @@ HubTheme HubTheme::Parse(std::string_view json) {
         const auto& sizes = document.at("fontSizes");
         const auto color = [&](const char* name) { return ParseColor(palette.at(name).get<std::string>()); };
         HubTheme theme;
-        theme.font = document.at("font").get<std::string>();
         theme.palette = {color("background"), color("surface"),   color("primary"), color("primaryText"),
                          color("text"),       color("textMuted"), color("track"),   color("error"),
                          color("warning"),    color("scrim")};

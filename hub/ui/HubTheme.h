@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "platform/core/Math.h"
@@ -34,7 +33,6 @@ struct HubTheme {
         int caption = 0;
     };
 
-    std::string font;
     Palette palette;
     float radius = 0;
     FontSizes fontSizes;

@@ -11,7 +11,6 @@ namespace {
 using hub::HubTheme;
 
 const std::string Valid = R"({
-  "font": "DejaVu Sans",
   "palette": {"background": "#000000", "surface": "#FFFFFF", "primary": "#FF8000", "primaryText": "#FFFFFF",
               "text": "#FFFFFF", "textMuted": "#808080", "track": "#202020", "error": "#EF4E4E",
               "warning": "#F5B041", "scrim": "#00000080"},
@@ -21,7 +20,6 @@ const std::string Valid = R"({
 
 TEST(HubThemeTest, ReadsEveryValueOfTheFile) {
     const auto theme = HubTheme::Parse(Valid);
-    EXPECT_EQ(theme.font, "DejaVu Sans");
     EXPECT_FLOAT_EQ(theme.palette.primary.r, 1);
     EXPECT_NEAR(theme.palette.primary.g, 128 / 255.0f, 1e-6);
     EXPECT_FLOAT_EQ(theme.palette.primary.a, 1);
@@ -34,7 +32,7 @@ TEST(HubThemeTest, ReadsEveryValueOfTheFile) {
 TEST(HubThemeTest, AMalformedFileIsAFormatError) {
     const std::string broken[] = {
         "{",
-        R"({"font": "DejaVu Sans"})",
+        R"({"radius": 12})",
         [] {
             auto text = Valid;
             text.replace(text.find("#FF8000"), 7, "FF8000");
@@ -51,7 +49,7 @@ TEST(HubThemeTest, AMalformedFileIsAFormatError) {
 
 TEST(HubThemeTest, TheHubsThemeResourceIsComplete) {
     EXPECT_NO_THROW(HubTheme::Current());
-    EXPECT_FALSE(HubTheme::Current().font.empty());
+    EXPECT_GT(HubTheme::Current().fontSizes.body, 0);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hub/ui/BootHubWindowMediatorUI.h"
@@ -130,8 +132,22 @@ TEST_F(WindowsConductorUITest, ClosingAWindowClosedBeforeOnlyWarns) {
     EXPECT_THROW(conductor->Close(std::shared_ptr<LoadErrorWindowMediatorUI>()), platform::ArgumentNullException);
 }
 
+// The boot window's template replaced (none: taken away) until the end of the scope.
+class BootTemplateSwap {
+public:
+    explicit BootTemplateSwap(platform::TemplateBuilder builder = nullptr) {
+        platform::Resources::Unregister(hub::BootHubWindowTemplate::Key);
+        if (builder) platform::Resources::Register(std::string(hub::BootHubWindowTemplate::Key), std::move(builder));
+    }
+    ~BootTemplateSwap() {
+        platform::Resources::Unregister(hub::BootHubWindowTemplate::Key);
+        platform::Resources::Register(std::string(hub::BootHubWindowTemplate::Key),
+                                      &hub::BootHubWindowTemplate::Build);
+    }
+};
+
 TEST_F(WindowsConductorUITest, AMissingTemplateFailsWithTheFrameworksErrorNamingItsPath) {
-    ASSERT_TRUE(platform::Resources::Unregister(hub::BootHubWindowTemplate::Key));
+    std::optional<BootTemplateSwap> missing(std::in_place);
     try {
         conductor->OpenBootHub();
         ADD_FAILURE() << "opened without a template";
@@ -139,8 +155,22 @@ TEST_F(WindowsConductorUITest, AMissingTemplateFailsWithTheFrameworksErrorNaming
         EXPECT_EQ(error.ParamName(), "UI/BootHubWindow");
         EXPECT_EQ(error.Message(), "Can't load Template by path: UI/BootHubWindow");
     }
-    platform::Resources::Register(std::string(hub::BootHubWindowTemplate::Key), &hub::BootHubWindowTemplate::Build);
+    missing.reset();
     EXPECT_NE(conductor->OpenBootHub(), nullptr);
+}
+
+TEST_F(WindowsConductorUITest, ATemplateWithoutItsViewFailsWithTheFrameworksErrorNamingTheView) {
+    const BootTemplateSwap bare([](platform::Transform* parent) -> platform::SceneObject& {
+        return platform::SceneObject::CreateUI("BootHubWindow", parent);
+    });
+    try {
+        conductor->OpenBootHub();
+        ADD_FAILURE() << "opened without a view";
+    } catch (const platform::ArgumentNullException& error) {
+        EXPECT_EQ(error.ParamName(), "BootHubWindowViewUI");
+        EXPECT_THAT(error.Message(), ::testing::HasSubstr("BootHubWindowViewUI\" component in BootHubWindow"));
+    }
+    EXPECT_THAT(OpenWindows(), ::testing::IsEmpty());
 }
 
 }  // namespace
