@@ -25,8 +25,10 @@ function(hub_library name)
 endfunction()
 
 # One GoogleTest executable per top folder, from every test source under tests/<folder>.
+# POINTER_TESTS: a GoogleTest filter of tests that move the display's one pointer;
+# they run one at a time.
 function(hub_test_executable name folder)
-  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "POINTER_TESTS" "LINK" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
   if(NOT sources)
@@ -34,9 +36,23 @@ function(hub_test_executable name folder)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINK} hub_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name}
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    DISCOVERY_TIMEOUT 60
-    # GTK's settings stay in memory: nothing of a test lands in the home folder.
-    PROPERTIES ENVIRONMENT "HUB_SOURCE_DIR=${PROJECT_SOURCE_DIR};GSETTINGS_BACKEND=memory")
+  # GTK's settings stay in memory: nothing of a test lands in the home folder.
+  set(environment "HUB_SOURCE_DIR=${PROJECT_SOURCE_DIR};GSETTINGS_BACKEND=memory")
+  if(ARG_POINTER_TESTS)
+    gtest_discover_tests(${name}
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      DISCOVERY_TIMEOUT 60
+      TEST_FILTER "-${ARG_POINTER_TESTS}"
+      PROPERTIES ENVIRONMENT "${environment}")
+    gtest_discover_tests(${name}
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      DISCOVERY_TIMEOUT 60
+      TEST_FILTER "${ARG_POINTER_TESTS}"
+      PROPERTIES ENVIRONMENT "${environment}" RESOURCE_LOCK display_pointer)
+  else()
+    gtest_discover_tests(${name}
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "${environment}")
+  endif()
 endfunction()

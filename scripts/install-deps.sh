@@ -10,7 +10,8 @@ PACKAGES=(
   libzip-dev zlib1g-dev zip unzip brotli
   libcurl4-openssl-dev ca-certificates libcpp-httplib-dev libssl-dev
   libpugixml-dev libstb-dev
-  libwebkit2gtk-4.1-dev xvfb xauth libgl1-mesa-dri fonts-dejavu-core
+  libwebkit2gtk-4.1-dev libgtk-3-dev libpango1.0-dev libcairo2-dev libxtst-dev
+  xvfb xauth libgl1-mesa-dri fonts-dejavu-core
   nodejs python3
 )
 

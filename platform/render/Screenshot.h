@@ -5,6 +5,8 @@
 
 #include "platform/core/Math.h"
 
+typedef struct _cairo_surface cairo_surface_t;
+
 namespace platform {
 
 // A picture of the UI model drawn offscreen: straight (not premultiplied) RGBA
@@ -17,6 +19,9 @@ struct Screenshot {
     // (0, 0) is the top-left pixel; coordinates outside give transparent black.
     Color32 Pixel(int x, int y) const;
 };
+
+// The pixels of a Cairo image surface (ARGB32, premultiplied).
+Screenshot ScreenshotOfSurface(cairo_surface_t* surface);
 
 // Draws what the UI model shows now on a screen of this size (the Screen's by
 // default), over opaque black.

@@ -124,6 +124,10 @@ struct DesktopWindow::Native final : IGtkViewHost {
         }
     }
 
+    // The window as it shows now, web views included, drawn into a new image
+    // (what other windows cover on the display does not matter).
+    cairo_surface_t* DrawOffscreen() const;
+
     Vector2 ScreenPoint(double x, double y) const {
         return {static_cast<float>(x), static_cast<float>(height - y)};
     }
@@ -209,14 +213,28 @@ void DesktopWindow::Present() {
     if (n.renderer.Update(n.width, n.height)) gtk_widget_queue_draw(n.area);
 }
 
+cairo_surface_t* DesktopWindow::Native::DrawOffscreen() const {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    gtk_widget_draw(window, cr);
+    cairo_destroy(cr);
+    return surface;
+}
+
+Screenshot DesktopWindow::Capture() const {
+    if (!IsShown()) return {};
+    cairo_surface_t* surface = native_->DrawOffscreen();
+    Screenshot shot = ScreenshotOfSurface(surface);
+    cairo_surface_destroy(surface);
+    return shot;
+}
+
 bool DesktopWindow::CaptureToPng(const std::filesystem::path& path) const {
-    GdkWindow* window = gtk_widget_get_window(native_->window);
-    if (!window) return false;
-    GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(window, 0, 0, native_->width, native_->height);
-    if (!pixbuf) return false;
-    const bool saved = gdk_pixbuf_save(pixbuf, path.c_str(), "png", nullptr, nullptr);
-    g_object_unref(pixbuf);
-    return saved;
+    if (!IsShown()) return false;
+    cairo_surface_t* surface = native_->DrawOffscreen();
+    const bool written = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return written;
 }
 
 }  // namespace platform

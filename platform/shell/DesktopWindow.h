@@ -7,6 +7,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/engine/FrameLoop.h"
+#include "platform/render/Screenshot.h"
 #include "platform/render/UiRenderer.h"
 
 namespace platform {
@@ -50,7 +51,9 @@ public:
     // Collects the picture and asks GTK to draw it when it changed (the frame
     // step does this every frame).
     void Present();
-    // Writes what the window shows on the display (web views included) as PNG.
+    // What the window shows, web views included; empty before it is shown.
+    Screenshot Capture() const;
+    // The same written as PNG; false when it cannot be.
     bool CaptureToPng(const std::filesystem::path& path) const;
 
 private:
