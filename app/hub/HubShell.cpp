@@ -17,6 +17,8 @@
 #include "platform/render/Screenshot.h"
 #include "platform/scene/Screen.h"
 #include "platform/shell/DesktopWindow.h"
+#include "platform/webview/GtkWebView.h"
+#include "platform/webview/WebViewFactory.h"
 
 namespace hub {
 
@@ -67,6 +69,8 @@ int HubShell::Run() {
             std::cerr << "hub: " << error.Message() << " Run it under xvfb-run, or with --headless." << std::endl;
             return 1;
         }
+        // Games' pages show in the window, above the hub's picture.
+        platform::WebViewFactory::SetBackend(platform::GtkWebView::Backend());
     }
 
     std::shared_ptr<void> composed;
@@ -108,6 +112,7 @@ int HubShell::Run() {
         Log(platform::LogType::Error, "[Hub] Could not save the preferences: " + error.Message());
         exitCode = 1;
     }
+    platform::WebViewFactory::ClearBackend();
     window.reset();
     return exitCode;
 }

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "app/devbackend/DevBackend.h"
+#include "tests/support/SourceTree.h"
 #include "tests/support/TempDir.h"
 
 namespace hubprogramtest {
@@ -29,14 +35,28 @@ Outcome RunCommand(const std::string& command) {
 
 std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 
-TEST(HubProgramTest, HeadlessScreenshotWritesAPngOfTheDemoSceneAndExits) {
+bool AnyStartsWith(const std::vector<std::string>& targets, const std::string& prefix) {
+    for (const std::string& target : targets)
+        if (target.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+TEST(HubProgramTest, HeadlessScreenshotRunsTheHubOnTheGivenBackendAndExits) {
     testsupport::TempDir dir;
-    const auto png = dir.Path() / "demo.png";
-    const Outcome run = RunCommand(std::string(HUB_PROGRAM_PATH) + " --headless --size 360x640 --data " +
-                                   Quoted(dir.Path() / "data") + " --screenshot " + Quoted(png) +
-                                   " --after-seconds 0.1");
+    hub::DevBackendOptions options;
+    options.contentFolder = testsupport::SourceDir() / "assets" / "demo";
+    hub::DevBackend backend(std::move(options));
+    backend.Start(0);
+    const auto png = dir.Path() / "hub.png";
+    const Outcome run = RunCommand(std::string(HUB_PROGRAM_PATH) + " --headless --size 360x640 --backend " +
+                                   backend.Address() + " --data " + Quoted(dir.Path() / "data") +
+                                   " --screenshot " + Quoted(png) + " --after-seconds 3");
+    const auto requests = backend.Requests();
+    backend.Stop();
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.output.find("screenshot: " + png.string()), std::string::npos) << run.output;
+    // The hub booted on the backend it was given and asked it for its home catalog.
+    EXPECT_TRUE(AnyStartsWith(requests, "/catalog")) << ::testing::PrintToString(requests);
     ASSERT_TRUE(std::filesystem::exists(png));
     // A PNG of the asked size: the signature, then the header's width and height.
     FILE* file = std::fopen(png.c_str(), "rb");
@@ -47,7 +67,35 @@ TEST(HubProgramTest, HeadlessScreenshotWritesAPngOfTheDemoSceneAndExits) {
     EXPECT_EQ(header[1], 'P');
     EXPECT_EQ((header[18] << 8) | header[19], 360);
     EXPECT_EQ((header[22] << 8) | header[23], 640);
-    // The preferences went to the data folder, nowhere else.
+    // The preferences went to the data folder at the end, nowhere else.
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "data" / "playerprefs.json"));
+}
+
+TEST(HubProgramTest, AStopSignalEndsTheRunCleanlyWithThePreferencesSaved) {
+    testsupport::TempDir dir;
+    hub::DevBackendOptions options;
+    options.contentFolder = testsupport::SourceDir() / "assets" / "demo";
+    hub::DevBackend backend(std::move(options));
+    backend.Start(0);
+    const std::string address = backend.Address();
+    const std::string data = (dir.Path() / "data").string();
+    std::vector<std::string> arguments{HUB_PROGRAM_PATH, "--headless",   "--backend", address,
+                                       "--data",         data,           "--log-level", "none"};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, HUB_PROGRAM_PATH, nullptr, nullptr, argv.data(), environ), 0);
+
+    // Once the hub is at its home catalog, it is stopped as a service manager would.
+    const bool booted = backend.WaitForRequest("/catalog?page=1&pl=1", std::chrono::seconds(30));
+    kill(pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    backend.Stop();
+    ASSERT_TRUE(booted) << ::testing::PrintToString(backend.Requests());
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "data" / "playerprefs.json"));
 }
 

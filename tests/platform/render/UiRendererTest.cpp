@@ -10,11 +10,14 @@
 #include "platform/render/Screenshot.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GUI.h"
+#include "platform/ui/GuiPass.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/ShapeSprites.h"
+#include "platform/ui/Texture2D.h"
 #include "tests/platform/ui/UiTestKit.h"
 #include "tests/support/SceneScope.h"
 #include "tests/support/TempDir.h"
@@ -245,6 +248,35 @@ TEST_F(UiRendererTest, CanvasesDrawInSortingOrder) {
     Filled("Below", {0, 0, 100, 100}, Color::Red());
     Shoot();
     EXPECT_EQ(At(50, 50), Color32(0, 0, 255, 255));
+}
+
+TEST_F(UiRendererTest, TheImmediateModePassDrawsOverEveryCanvas) {
+    auto& top = MakeCanvas("Top");
+    top.SetSortingOrder(1000);
+    Filled("Cover", {0, 0, Size, Size}, Color::White(), &top.GetTransform());
+    GUIStyle red = GUI::Skin().button;
+    auto background = std::make_shared<Texture2D>(1, 1);
+    background->SetPixel(0, 0, Color::Red());
+    red.Normal().background = background;
+    const Subscription pass = GuiPass::Add([&] {
+        // Immediate-mode rectangles count from the top-left corner.
+        GUI::Button({10, 10, 80, 40}, "Go", red);
+        GUI::Box({100, 100, 80, 80}, "");
+    });
+    GuiPass::Run();
+    Shoot();
+    GuiPass::Remove(pass);
+    EXPECT_EQ(At(14, Size - 14), Color32(255, 0, 0, 255));
+    EXPECT_EQ(At(5, Size - 5), Color32(255, 255, 255, 255));
+    // The button's label inks its middle white on red.
+    int white = 0;
+    for (int x = 30; x < 70; ++x)
+        for (int y = Size - 45; y < Size - 15; ++y) white += At(x, y).g > 200 ? 1 : 0;
+    EXPECT_GT(white, 5);
+    // The default box is dark and see-through: the white below shows as grey.
+    const Color32 box = At(140, Size - 140);
+    EXPECT_LT(box.r, 128);
+    EXPECT_GT(box.r, 20);
 }
 
 TEST_F(UiRendererTest, AFrameWithNothingChangedNeedsNoDraw) {

@@ -90,6 +90,24 @@ protected:
         scope.Step();
     }
 
+    // A vertical scroll view over most of the window, its content four times as tall.
+    std::pair<ScrollRect*, RectTransform*> ScrollView() {
+        auto& view = Box("View", *canvas, {50, 50, 200, 300});
+        view.AddComponent<Image>();
+        auto& scroll = view.AddComponent<ScrollRect>();
+        scroll.SetHorizontal(false);
+        scroll.SetInertia(false);
+        scroll.SetMovementType(ScrollRect::MovementType::Clamped);
+        auto* content = SceneObject::CreateUI("Content", &view.GetTransform()).GetRectTransform();
+        content->SetAnchorMin({0, 1});
+        content->SetAnchorMax({1, 1});
+        content->SetPivot({0.5f, 1});
+        content->SetSizeDelta({0, 1200});
+        scroll.SetContent(content);
+        scope.Step();
+        return {&scroll, content};
+    }
+
     testsupport::SceneScope scope;
     Canvas* canvas = nullptr;
     std::unique_ptr<DesktopWindow> window;
@@ -136,18 +154,7 @@ TEST_F(DesktopWindowTest, AClickOnAButtonRaisesItOnceAndFeedsInput) {
 }
 
 TEST_F(DesktopWindowTest, ADragOnAScrollViewMovesItsContent) {
-    auto& view = Box("View", *canvas, {50, 50, 200, 300});
-    view.AddComponent<Image>();
-    auto& scroll = view.AddComponent<ScrollRect>();
-    scroll.SetHorizontal(false);
-    scroll.SetInertia(false);
-    auto* content = SceneObject::CreateUI("Content", &view.GetTransform()).GetRectTransform();
-    content->SetAnchorMin({0, 1});
-    content->SetAnchorMax({1, 1});
-    content->SetPivot({0.5f, 1});
-    content->SetSizeDelta({0, 1200});
-    scroll.SetContent(content);
-    scope.Step();
+    auto [scroll, content] = ScrollView();
     const float before = content->AnchoredPosition().y;
 
     MoveTo(150, 300);
@@ -157,7 +164,21 @@ TEST_F(DesktopWindowTest, ADragOnAScrollViewMovesItsContent) {
     Button(false);
     scope.Step(3);
     EXPECT_NEAR(content->AnchoredPosition().y - before, 150, 15);
-    EXPECT_FALSE(scroll.IsDragging());
+    EXPECT_FALSE(scroll->IsDragging());
+}
+
+TEST_F(DesktopWindowTest, TheWheelScrollsTheViewUnderThePointer) {
+    auto [scroll, content] = ScrollView();
+    MoveTo(150, 200);
+    // X gives the wheel as buttons 4 (away from the person) and 5 (towards).
+    FakeButton(5, true);
+    FakeButton(5, false);
+    ASSERT_TRUE(RunUntil([&] { return content->AnchoredPosition().y > 0; }));
+    const float down = content->AnchoredPosition().y;
+    FakeButton(4, true);
+    FakeButton(4, false);
+    ASSERT_TRUE(RunUntil([&] { return content->AnchoredPosition().y < down; }));
+    EXPECT_FALSE(Input::GetMouseButton(0));
 }
 
 TEST_F(DesktopWindowTest, EscapeReachesInputAsTheBackKey) {
