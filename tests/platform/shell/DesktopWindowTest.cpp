@@ -85,9 +85,10 @@ protected:
         const Vector2 expected(static_cast<float>(x), static_cast<float>(Height - y));
         ASSERT_TRUE(RunUntil([&] { return Input::MousePosition() == expected; })) << x << "," << y;
     }
+    // Presses or releases the primary button and waits until the window has seen it.
     void Button(bool pressed) {
         FakeButton(1, pressed);
-        scope.Step();
+        ASSERT_TRUE(RunUntil([&] { return Input::GetMouseButton(0) == pressed; })) << pressed;
     }
 
     // A vertical scroll view over most of the window, its content four times as tall.
@@ -134,7 +135,6 @@ TEST_F(DesktopWindowTest, AClickOnAButtonRaisesItOnceAndFeedsInput) {
     object.AddComponent<platform::Button>().OnClick().Add([&] { ++clicks; });
     MoveTo(150, 100);
     Button(true);
-    ASSERT_TRUE(RunUntil([] { return Input::GetMouseButton(0); }));
     EXPECT_EQ(Input::TouchCount(), 1);
     EXPECT_EQ(Input::MousePosition(), Vector2(150, Height - 100));
     Button(false);
