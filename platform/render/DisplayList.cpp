@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/render/GuiDisplay.h"
@@ -36,6 +39,37 @@ Rect Intersect(const Rect& a, const Rect& b) {
     const float x1 = std::min(a.XMax(), b.XMax());
     const float y1 = std::min(a.YMax(), b.YMax());
     return Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
+}
+
+// What a component is to the renderer.
+enum Role : std::uint8_t {
+    NoRole = 0,
+    CanvasRole = 1,
+    GroupRole = 2,
+    ImageRole = 4,
+    RawImageRole = 8,
+    LabelRole = 16,
+    ScrollRole = 32,
+};
+
+// A dynamic_cast between our shared libraries compares type names; the walk runs
+// every frame, so each component type is classified once (main thread only).
+std::uint8_t RoleOf(const Component& component) {
+    static std::unordered_map<const std::type_info*, std::uint8_t> roles;
+    const std::type_info* type = &typeid(component);
+    if (const auto found = roles.find(type); found != roles.end()) return found->second;
+    std::uint8_t role = NoRole;
+    if (dynamic_cast<const Canvas*>(&component)) role |= CanvasRole;
+    if (dynamic_cast<const CanvasGroup*>(&component)) role |= GroupRole;
+    if (dynamic_cast<const Image*>(&component))
+        role |= ImageRole;
+    else if (dynamic_cast<const RawImage*>(&component))
+        role |= RawImageRole;
+    else if (dynamic_cast<const Label*>(&component))
+        role |= LabelRole;
+    if (dynamic_cast<const ScrollRect*>(&component)) role |= ScrollRole;
+    roles.emplace(type, role);
+    return role;
 }
 
 // Walks one layer (a root canvas, or a nested canvas that sorts on its own)
@@ -81,23 +115,31 @@ private:
         const auto components = object.Components();
         if (!layerRoot)
             for (Component* component : components)
-                if (auto* canvas = dynamic_cast<Canvas*>(component);
-                    canvas && canvas->Enabled() && canvas->OverrideSorting()) {
-                    AddLayer(object, canvas->SortingOrder(), alpha, clip);
-                    return;
+                if (RoleOf(*component) & CanvasRole) {
+                    const auto* canvas = static_cast<const Canvas*>(component);
+                    if (canvas->Enabled() && canvas->OverrideSorting()) {
+                        AddLayer(object, canvas->SortingOrder(), alpha, clip);
+                        return;
+                    }
                 }
         for (Component* component : components)
-            if (auto* group = dynamic_cast<CanvasGroup*>(component); group && group->Enabled())
-                alpha = (group->IgnoreParentGroups() ? 1.0f : alpha) * group->Alpha();
+            if (RoleOf(*component) & GroupRole) {
+                const auto* group = static_cast<const CanvasGroup*>(component);
+                if (group->Enabled()) alpha = (group->IgnoreParentGroups() ? 1.0f : alpha) * group->Alpha();
+            }
 
         for (Component* component : components)
-            if (auto* graphic = dynamic_cast<Graphic*>(component); graphic && graphic->Enabled())
-                Emit(*graphic, alpha, clip);
+            if (const std::uint8_t role = RoleOf(*component); role & (ImageRole | RawImageRole | LabelRole)) {
+                const auto* graphic = static_cast<const Graphic*>(component);
+                if (graphic->Enabled()) Emit(*graphic, role, alpha, clip);
+            }
 
         int childClip = clip;
         for (Component* component : components)
-            if (auto* scroll = dynamic_cast<ScrollRect*>(component); scroll && scroll->Enabled())
-                viewports_.insert(&scroll->ViewRect().Object());
+            if (RoleOf(*component) & ScrollRole) {
+                const auto* scroll = static_cast<const ScrollRect*>(component);
+                if (scroll->Enabled()) viewports_.insert(&scroll->ViewRect().Object());
+            }
         if (viewports_.contains(&object))
             if (const auto* rect = object.GetRectTransform()) childClip = AddClip(*rect, clip);
         for (std::size_t i = 0; i < object.ChildCount(); ++i)
@@ -136,20 +178,18 @@ private:
         return true;
     }
 
-    void Emit(const Graphic& graphic, float alpha, int clip) {
+    void Emit(const Graphic& graphic, std::uint8_t role, float alpha, int clip) {
         DrawItem item;
         item.color = graphic.Color();
         item.color.a *= alpha * graphic.RendererAlpha();
         if (item.color.a <= 0 || !Place(graphic, item)) return;
         item.key = reinterpret_cast<std::uintptr_t>(&graphic);
         item.clip = clip;
-        if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
-            if (!FromImage(*image, item)) return;
-        } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
-            FromRawImage(*raw, item);
-        } else if (const auto* label = dynamic_cast<const Label*>(&graphic)) {
-            if (!FromLabel(*label, item)) return;
-        } else {
+        if (role & ImageRole) {
+            if (!FromImage(static_cast<const Image&>(graphic), item)) return;
+        } else if (role & RawImageRole) {
+            FromRawImage(static_cast<const RawImage&>(graphic), item);
+        } else if (!FromLabel(static_cast<const Label&>(graphic), item)) {
             return;
         }
         layers_[current_].items.push_back(std::move(item));
