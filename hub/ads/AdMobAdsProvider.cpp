@@ -169,19 +169,22 @@ void AdMobAdsProvider::ShowInterstitial(Action interstitialFinish, AdInfoAction 
         return;
     }
     const auto ad = _interstitialAd;
+    // The ad's own events hold it weakly: an ad that is never closed is not kept by them.
+    const std::weak_ptr<admob::IInterstitialAd> weakAd = ad;
     const auto attached = std::make_shared<Attached>();
     attached->closed = ad->OnAdFullScreenContentClosed.Add(
-        Guarded([this, ad, attached, finish = std::move(interstitialFinish)] {
-            attached->Detach(*ad);
+        Guarded([this, weakAd, attached, finish = std::move(interstitialFinish)] {
+            if (const auto shown = weakAd.lock()) attached->Detach(*shown);
             if (finish) finish();
             LoadInterstitial();
         }));
-    attached->paid = ad->OnAdPaid.Add(Guarded([ad, paid = std::move(interstitialPaidEvent)](admob::AdValue value) {
-        if (paid) paid(PaidInfo(ad->AdUnitId(), value, "Interstitial"));
-    }));
+    attached->paid = ad->OnAdPaid.Add(
+        Guarded([unit = ad->AdUnitId(), paid = std::move(interstitialPaidEvent)](admob::AdValue value) {
+            if (paid) paid(PaidInfo(unit, value, "Interstitial"));
+        }));
     attached->failed = ad->OnAdFullScreenContentFailed.Add(
-        Guarded([this, ad, attached, error = std::move(interstitialError)](admob::AdError failure) {
-            attached->Detach(*ad);
+        Guarded([this, weakAd, attached, error = std::move(interstitialError)](admob::AdError failure) {
+            if (const auto shown = weakAd.lock()) attached->Detach(*shown);
             if (error) error(ErrorInfo{failure.Message});
             LoadInterstitial();
         }));
@@ -206,26 +209,27 @@ void AdMobAdsProvider::ShowRewardedAd(Action onAdStarted, Action rewardedFinish,
         bool reported = false;
     };
     const auto watch = std::make_shared<Watch>(Watch{std::move(onAdWatched), std::nullopt, false});
+    const std::weak_ptr<admob::IRewardedAd> weakAd = ad;
     attached->closed = ad->OnAdFullScreenContentClosed.Add(
-        Guarded([this, ad, attached, finish = std::move(rewardedFinish)] {
-            attached->Detach(*ad);
+        Guarded([this, weakAd, attached, finish = std::move(rewardedFinish)] {
+            if (const auto shown = weakAd.lock()) attached->Detach(*shown);
             if (finish) finish();
             LoadRewarded();
         }));
-    attached->paid = ad->OnAdPaid.Add(Guarded([ad, watch](admob::AdValue value) {
-        watch->paid = PaidInfo(ad->AdUnitId(), value, "Rewarded");
+    attached->paid = ad->OnAdPaid.Add(Guarded([unit = ad->AdUnitId(), watch](admob::AdValue value) {
+        watch->paid = PaidInfo(unit, value, "Rewarded");
     }));
     attached->failed = ad->OnAdFullScreenContentFailed.Add(
-        Guarded([this, ad, attached, failed = std::move(onAdDisplayFailed)](admob::AdError) {
-            attached->Detach(*ad);
+        Guarded([this, weakAd, attached, failed = std::move(onAdDisplayFailed)](admob::AdError) {
+            if (const auto shown = weakAd.lock()) attached->Detach(*shown);
             if (failed) failed();
             LoadRewarded();
         }));
-    ad->Show([ad, watch](admob::Reward reward) {
+    ad->Show([unit = ad->AdUnitId(), watch](admob::Reward reward) {
         if (watch->reported) return;
         watch->reported = true;
-        AdInfo info = watch->paid.value_or(
-            AdInfo{"AdMob", "Google", ad->AdUnitId(), std::string(), reward.Type, 0.0, "Rewarded"});
+        AdInfo info =
+            watch->paid.value_or(AdInfo{"AdMob", "Google", unit, std::string(), reward.Type, 0.0, "Rewarded"});
         if (watch->watched) watch->watched(std::move(info));
     });
 }

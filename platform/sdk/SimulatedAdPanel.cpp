@@ -47,15 +47,15 @@ Label& AddBand(SceneObject& parent, const std::string& name, float bottom, float
 
 }  // namespace
 
+// Holds the panel weakly: its owner decides how long it lives, and a panel
+// that goes cancels its countdown.
 struct SimulatedAdPanelCountdown {
-    static Task<> Run(std::shared_ptr<SimulatedAdPanel> panel, CancellationToken token) {
-        auto left = static_cast<int>(std::ceil(panel->options_.countdownSeconds));
-        while (left > 0) {
-            panel->Tick(left);
+    static Task<> Run(std::weak_ptr<SimulatedAdPanel> weak, int seconds, CancellationToken token) {
+        for (int left = seconds; left > 0; --left) {
+            if (const auto panel = weak.lock()) panel->Tick(left);
             co_await Delay(1.0, DelayType::Realtime, token);
-            --left;
         }
-        panel->EndCountdown();
+        if (const auto panel = weak.lock()) panel->EndCountdown();
     }
 };
 
@@ -99,7 +99,9 @@ void SimulatedAdPanel::Open() {
     closeButton_ = Handle<Button>(button);
     close.SetActive(false);
 
-    SimulatedAdPanelCountdown::Run(shared_from_this(), cts_.Token()).Forget();
+    SimulatedAdPanelCountdown::Run(weak_from_this(), static_cast<int>(std::ceil(options_.countdownSeconds)),
+                                   cts_.Token())
+        .Forget();
 }
 
 void SimulatedAdPanel::Tick(int secondsLeft) {

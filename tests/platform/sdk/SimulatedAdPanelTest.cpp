@@ -68,8 +68,7 @@ TEST_F(SimulatedAdPanelTest, EveryWayDownLiftsTheCoverOnce) {
     const Case cases[] = {
         {"closes itself", true, [](std::shared_ptr<SimulatedAdPanel>&) {}, {"countdown over", "closed"}},
         {"dismissed", false, [](std::shared_ptr<SimulatedAdPanel>& p) { p->Dismiss(); }, {}},
-        // Its countdown keeps it alive; it goes when the countdown is over.
-        {"dropped by its owner", false, [](std::shared_ptr<SimulatedAdPanel>& p) { p.reset(); }, {"countdown over"}},
+        {"dropped by its owner", false, [](std::shared_ptr<SimulatedAdPanel>& p) { p.reset(); }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
