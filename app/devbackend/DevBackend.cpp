@@ -17,6 +17,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "app/devbackend/AccountServerRoute.h"
 #include "app/devbackend/DevBackendContent.h"
 #include "app/devbackend/RemoteConfigRoute.h"
 #include "app/devbackend/StatisticsRoute.h"
@@ -117,10 +118,12 @@ struct DevBackend::State {
         : options(std::move(options)),
           statistics(this->options.statisticsToken.empty() ? HubSettings::Current().StatisticsToken()
                                                            : this->options.statisticsToken),
+          accounts(this->options.accessTokenLifetime, this->options.refreshTokenLifetime),
           faults(this->options.faults) {}
 
     DevBackendOptions options;
     StatisticsRoute statistics;
+    AccountServerRoute accounts;
     std::optional<DevBackendContent> content;
     std::unique_ptr<httplib::Server> server;
     std::thread thread;
@@ -195,7 +198,8 @@ struct DevBackend::State {
     void Handle(const httplib::Request& request, httplib::Response& response) {
         const auto fault = Record(request);
         if (request.method != "GET" && request.method != "HEAD" &&
-            !StatisticsRoute::Takes(request.method, request.path)) {
+            !StatisticsRoute::Takes(request.method, request.path) &&
+            !AccountServerRoute::Takes(request.method, request.path)) {
             SetJson(response, 405, MessageJson("Method not allowed"));
         } else if (!fault) {
             Answer(request, response);
@@ -212,6 +216,8 @@ struct DevBackend::State {
         const std::string& path = request.path;
         if (auto reply = statistics.Answer(request.method, path, request.get_header_value("Authorization"),
                                            request.get_header_value("Content-Type"), request.body))
+            return SetJson(response, reply->status, std::move(reply->body));
+        if (auto reply = accounts.Answer(request.method, path, request.get_header_value("Authorization"), request.body))
             return SetJson(response, reply->status, std::move(reply->body));
         if (auto reply = RemoteConfigRoute::Answer(options.contentFolder, path))
             return SetJson(response, reply->status, WithBase(std::move(reply->body)));
@@ -359,8 +365,11 @@ int DevBackend::Start(int port) {
     // Requests with a body reach a route of their own: the body is read only after the
     // pre-routing handler.
     server->Post(std::string(StatisticsRoute::Path), handle);
+    for (const char* path : AccountServerRoute::PostPaths) server->Post(path, handle);
     server->set_pre_routing_handler([handle](const httplib::Request& request, httplib::Response& response) {
-        if (StatisticsRoute::Takes(request.method, request.path)) return httplib::Server::HandlerResponse::Unhandled;
+        if (StatisticsRoute::Takes(request.method, request.path) ||
+            (request.method == "POST" && AccountServerRoute::Takes(request.method, request.path)))
+            return httplib::Server::HandlerResponse::Unhandled;
         handle(request, response);
         return httplib::Server::HandlerResponse::Handled;
     });
@@ -409,6 +418,8 @@ const StatisticsRoute& DevBackend::Statistics() const { return state_->statistic
 std::string DevBackend::Address() const {
     return "http://" + HostInAddress(state_->options.host) + ":" + std::to_string(state_->port);
 }
+
+void DevBackend::ExpireRefreshTokens() { state_->accounts.ExpireRefreshTokens(); }
 
 void DevBackend::AddFault(BackendFault fault) {
     std::lock_guard lock(state_->mutex);

@@ -27,6 +27,9 @@ struct DevBackendOptions {
     std::vector<BackendFault> faults;
     // The bearer token the statistics route asks for; the hub's own when empty.
     std::string statisticsToken;
+    // How long the account server's tokens stay good.
+    std::chrono::seconds accessTokenLifetime = std::chrono::minutes(15);
+    std::chrono::seconds refreshTokenLifetime = std::chrono::hours(24 * 30);
     // One line per request; nothing when absent.
     std::function<void(const std::string&)> log;
 };
@@ -39,6 +42,7 @@ struct DevBackendOptions {
 //   GET /catalog/category/ID?page=N      one page of a category's games; "data" empty past the end
 //   POST /api/v1/collectbatch            a statistics batch; GET /debug/statistics: what came
 //                                        (see StatisticsRoute)
+//   POST /auth/master, POST /refresh, GET /user: the account server (see AccountServerRoute)
 //   GET anything else                    a plain file of the content folder, else of the
 //                                        first further file folder that has it
 // Faults (see BackendFault) come from the options, from AddFault, and from "faults.json" in
@@ -64,6 +68,8 @@ public:
 
     // The statistics batches received.
     const StatisticsRoute& Statistics() const;
+    // Every refresh token the account server issued so far answers 410 from now on.
+    void ExpireRefreshTokens();
 
     void AddFault(BackendFault fault);
     void ClearFaults();

@@ -81,6 +81,11 @@ HubSettings HubSettings::FromJson(std::string_view json) {
     Read(document, "PartnerClickId", settings.partnerClickId_);
     Read(document, "AllowPlainHttpContent", settings.allowPlainHttpContent_);
     ReadLimitedGames(document, settings.limitedGames_);
+    Read(document, "AccountServerUrl", settings.accountServerUrl_);
+    Read(document, "AccountTimeoutSeconds", settings.accountTimeoutSeconds_);
+    Read(document, "GoogleWebClientId", settings.googleWebClientId_);
+    Read(document, "GoogleDesktopClientSecret", settings.googleDesktopClientSecret_);
+    Read(document, "GoogleDesktopPlaceholderEmail", settings.googleDesktopPlaceholderEmail_);
     Read(document, "WindowWidth", settings.windowWidth_);
     Read(document, "WindowHeight", settings.windowHeight_);
     if (settings.windowWidth_ <= 0 || settings.windowHeight_ <= 0)

@@ -88,6 +88,21 @@ public:
     // The three games of the limited catalog, in order.
     const std::vector<LimitedGameSetting>& LimitedGames() const { return limitedGames_; }
     void SetLimitedGames(std::vector<LimitedGameSetting> games) { limitedGames_ = std::move(games); }
+    // The account server's base address.
+    const std::string& AccountServerUrl() const { return accountServerUrl_; }
+    void SetAccountServerUrl(std::string url) { accountServerUrl_ = std::move(url); }
+    // Limit of a request of the account server's client; default 50.
+    double AccountTimeoutSeconds() const { return accountTimeoutSeconds_; }
+    void SetAccountTimeoutSeconds(double seconds) { accountTimeoutSeconds_ = seconds; }
+    // The hub's Google OAuth web client id, also the desktop sign-in's client id.
+    const std::string& GoogleWebClientId() const { return googleWebClientId_; }
+    void SetGoogleWebClientId(std::string id) { googleWebClientId_ = std::move(id); }
+    // The desktop sign-in's OAuth client secret.
+    const std::string& GoogleDesktopClientSecret() const { return googleDesktopClientSecret_; }
+    void SetGoogleDesktopClientSecret(std::string secret) { googleDesktopClientSecret_ = std::move(secret); }
+    // The e-mail address the desktop sign-in reports for its user.
+    const std::string& GoogleDesktopPlaceholderEmail() const { return googleDesktopPlaceholderEmail_; }
+    void SetGoogleDesktopPlaceholderEmail(std::string email) { googleDesktopPlaceholderEmail_ = std::move(email); }
     // The desktop window's size in pixels (portrait); default 540 x 960.
     int WindowWidth() const { return windowWidth_; }
     void SetWindowWidth(int width) { windowWidth_ = width; }
@@ -111,6 +126,11 @@ private:
     std::string partnerClickId_;
     bool allowPlainHttpContent_ = false;
     std::vector<LimitedGameSetting> limitedGames_;
+    std::string accountServerUrl_;
+    double accountTimeoutSeconds_ = 50.0;
+    std::string googleWebClientId_;
+    std::string googleDesktopClientSecret_;
+    std::string googleDesktopPlaceholderEmail_;
     int windowWidth_ = 540;
     int windowHeight_ = 960;
 };
