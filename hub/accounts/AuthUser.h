@@ -5,11 +5,9 @@
 #include <string>
 
 #include "hub/accounts/AuthType.h"
+#include "platform/sdk/firebase/IFirebaseUser.h"
 
 namespace hub {
-
-// The signed-in account's handle in the sign-in service.
-class IFirebaseUser;
 
 // The current player. Never edited once published: every sign-in, link or
 // sign-out makes a new record.
@@ -17,7 +15,8 @@ struct AuthUser {
     // None when there is no signed-in account.
     std::optional<std::string> id;
     AuthType authType = AuthType::Unknown;
-    std::shared_ptr<IFirebaseUser> firebaseUser;
+    // The account's handle in the sign-in service, guest or Google; none without one.
+    std::shared_ptr<platform::firebase::IFirebaseUser> firebaseUser;
 
     // "id=...; authType=...; firebaseUser=..."
     std::string ToString() const;

@@ -1,6 +1,6 @@
 #include "hub/runtime/ProjectInstaller.h"
 
-#include "hub/accounts/AuthStub.h"
+#include "hub/accounts/AuthSimulation.h"
 #include "hub/ads/TimeControlledAdDirector.h"
 #include "hub/analytics/AnalyticsStub.h"
 #include "hub/catalog/HubCatalogDirector.h"
@@ -20,6 +20,7 @@
 #include "hub/server/ServerSelectionDirector.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/ProjectContext.h"
+#include "platform/engine/Application.h"
 
 namespace hub {
 
@@ -66,8 +67,11 @@ void ProjectInstaller::BindDirectories(platform::DiContainer& container) {
         })
         .AsSingle();
     container.BindInterfacesTo<GameAnalyticsRemoteConfigDirector>().AsSingle();
-    // The account service is not built yet: its no-op stands in.
-    container.Bind<IAuthDirector>().To<AuthStub>().AsSingle();
+    container.Bind<IAuthDirector, platform::IDisposable>()
+        .FromMethod([](platform::DiContainer&) {
+            return AuthSimulation::MakeAuthDirector(HubSettings::Current(), platform::Application::PersistentDataPath());
+        })
+        .AsSingle();
     container.BindInterfacesTo<TimeControlledAdDirector>().AsSingle().NonLazy();
 }
 
