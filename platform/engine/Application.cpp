@@ -176,6 +176,11 @@ Event<bool>& Application::FocusChanged() {
     return focusChanged;
 }
 
+Event<>& Application::LowMemory() {
+    static Event<> lowMemory;
+    return lowMemory;
+}
+
 void Application::Reset() {
     std::lock_guard lock(Mutex());
     Current() = State{};

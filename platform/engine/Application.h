@@ -68,6 +68,10 @@ public:
     static void SetFocused(bool focused);
     static Event<bool>& FocusChanged();
 
+    // Raised on the main thread when the system warns that memory runs low;
+    // here a simulation raises it (Raise from the main thread).
+    static Event<>& LowMemory();
+
     // The device's language. Default: that of the locale the environment names
     // (LC_ALL, else LC_MESSAGES, else LANG); a language set here wins.
     static platform::SystemLanguage SystemLanguage();

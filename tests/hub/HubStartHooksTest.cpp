@@ -18,13 +18,14 @@ TEST(HubStartHooksTest, EveryStageRunsTheLibrariesListsInLibraryOrder) {
               (Names{"Log.ResetStatic", "BaseState.ResetCounter", "GuiInstaller.Reset",
                      "InputInstaller.ResetStatic", "AudioInstaller.ResetStatic",
                      "LocalizationInstaller.ResetStaticValues", "LogRemote.ResetStatic",
-                     "QuorvaneSDK.ResetStatic", "MainThreadDispatcher.ResetStatic"}));
+                     "QuorvaneSDK.ResetStatic", "MainThreadDispatcher.ResetStatic",
+                     "DeviceLowMemReporter.ResetStatic"}));
     EXPECT_EQ(StartHooks::Names(LoadStage::BeforeSceneLoad),
               (Names{"WindowSettingsAsset.Register", "GuiInstaller.ClearSettings",
                      "GuiInstaller.ClearTransitions", "QuorvaneSDK.CreateOnLoad"}));
     EXPECT_EQ(StartHooks::Names(LoadStage::AfterSceneLoad),
               (Names{"QuorvaneSDK.CreateFpsCatcher", "StreamingAssetInitializer.Init",
-                     "MainThreadDispatcher.InitializeOnLoad"}));
+                     "MainThreadDispatcher.InitializeOnLoad", "DeviceLowMemReporter.Init"}));
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "hub/accounts/IAuthDirector.h"
+#include "hub/core/ISessionDirector.h"
+
+namespace analyticstest {
+
+// A signed-in player the test changes.
+class FakeAuth final : public hub::IAuthDirector {
+public:
+    platform::Event<>& OnUpdateAuth() override { return update; }
+    bool IsAuthSupport() const override { return true; }
+    const hub::AuthUser& User() const override { return user; }
+    std::optional<std::string> QuorvaneAuthToken() const override { return std::nullopt; }
+    platform::Task<> InitialSignUpAsync(platform::CancellationToken) override { return {}; }
+    platform::Task<> SignInWithGoogleAsync(platform::CancellationToken) override { return {}; }
+    platform::Task<> LogoutToGuestAsync(platform::CancellationToken) override { return {}; }
+
+    void SignIn(std::optional<std::string> id) {
+        user.id = std::move(id);
+        update.Raise();
+    }
+
+    platform::Event<> update;
+    hub::AuthUser user;
+};
+
+class FakeSession final : public hub::ISessionDirector {
+public:
+    bool IsFirst() const override { return false; }
+    bool IsRateUsView() const override { return false; }
+    void SetIsRateUsView(bool) override {}
+    int Counts() const override { return 1; }
+    const std::string& Id() const override { return id; }
+
+    std::string id = "3f2b8c1e-0000-4000-8000-00000000a11c";
+};
+
+}  // namespace analyticstest
