@@ -92,9 +92,9 @@ protected:
         EXPECT_PRED2(Near, At(bar, fraction - 0.05f, 0.5f), Color32(theme.palette.primary));
         EXPECT_PRED2(Near, At(bar, fraction + 0.05f, 0.5f), Color32(theme.palette.track));
     }
-    // A dialog: the dimmed screen around a card with its title, description and buttons.
-    void ExpectDialog(platform::SceneObject& root, Color titleColour, const std::string& button) {
-        EXPECT_PRED2(Near, shot.Pixel(4, 4), Blend(theme.palette.scrim, Color::Black()));
+    // A dialog: the dimmed window below around a card with its title, description and buttons.
+    void ExpectDialog(platform::SceneObject& root, Color titleColour, const std::string& button, Color below) {
+        EXPECT_PRED2(Near, shot.Pixel(4, 4), Blend(theme.palette.scrim, below));
         const auto card = OnScreen(Find(root, "Card"));
         EXPECT_PRED2(Near, At(card, 0.02f, 0.5f), Color32(theme.palette.surface));
         ExpectText(root, "Title", titleColour);
@@ -133,25 +133,28 @@ TEST_F(WindowScreenshotsTest, TheLoadingWindowShowsItsTitleOverTheBar) {
     ExpectBar(root, 0.75f);
 }
 
-TEST_F(WindowScreenshotsTest, TheErrorWindowIsACardWithARetryButton) {
+// Both open over the boot window when the boot fails or finds no network.
+TEST_F(WindowScreenshotsTest, TheErrorWindowIsACardWithARetryButtonOverTheBootWindow) {
+    conductor->OpenBootHub();
     conductor->OpenLoadError({});
     Shoot("LoadErrorWindow");
     ExpectDialog(conductor->Get<hub::LoadErrorWindowMediatorUI>()->View()->Object(), theme.palette.error,
-                 "RetryButton");
+                 "RetryButton", theme.palette.background);
 }
 
-TEST_F(WindowScreenshotsTest, TheNoNetworkWindowIsACardWithARefreshButton) {
+TEST_F(WindowScreenshotsTest, TheNoNetworkWindowIsACardWithARefreshButtonOverTheBootWindow) {
+    conductor->OpenBootHub();
     conductor->OpenNoInternet();
     Shoot("NoInternetWindow");
     ExpectDialog(conductor->Get<hub::NoInternetWindowMediatorUI>()->View()->Object(), theme.palette.warning,
-                 "RefreshButton");
+                 "RefreshButton", theme.palette.background);
 }
 
 TEST_F(WindowScreenshotsTest, TheRateUsWindowOffersLaterAndRate) {
     conductor->OpenRateUs();
     Shoot("RateUsWindow");
     auto& root = conductor->Get<hub::RateUsWindowMediatorUI>()->View()->Object();
-    ExpectDialog(root, theme.palette.text, "RateButton");
+    ExpectDialog(root, theme.palette.text, "RateButton", Color::Black());
     const auto later = OnScreen(Find(root, "LaterButton"));
     EXPECT_PRED2(Near, At(later, 0.1f, 0.5f), Color32(theme.palette.track));
 }
