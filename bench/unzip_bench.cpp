@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,8 @@
 #include <zip.h>
 
 #include "hub/localgames/ZipArchiveExtractor.h"
+
+#include "RatioReporter.h"
 
 namespace {
 
@@ -103,23 +104,6 @@ void Unpack(benchmark::State& state, const Archive& archive, bool infoZip) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * archive.unpackedBytes));
 }
-
-// Keeps the mean wall-clock time of each benchmark for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration) seconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    double Time(const std::string& name) const {
-        const auto found = seconds_.find(name);
-        return found == seconds_.end() ? 0.0 : found->second;
-    }
-
-private:
-    std::map<std::string, double> seconds_;
-};
 
 }  // namespace
 

@@ -39,17 +39,17 @@ HttpConnection::~HttpConnection() { CloseGracefully(); }
 
 std::size_t HttpConnection::Receive(char* buffer, std::size_t capacity) {
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - clock_());
-        if (left.count() <= 0) throw SocketException(ETIMEDOUT);
-        pollfd waiting{socket_, POLLIN, 0};
-        const int ready = poll(&waiting, 1, static_cast<int>(std::min<std::int64_t>(left.count(), INT_MAX)));
-        if (ready < 0 && errno != EINTR) throw SocketException(errno);
-        if (ready <= 0) continue;
-        // Bytes that arrive after the deadline do not count.
         if (clock_() >= deadline_) throw SocketException(ETIMEDOUT);
+        // What has arrived is taken at once; the wait comes only when nothing has.
         const ssize_t received = recv(socket_, buffer, capacity, MSG_DONTWAIT);
         if (received >= 0) return static_cast<std::size_t>(received);
         if (errno != EINTR && errno != EAGAIN) throw SocketException(errno);
+        if (errno == EINTR) continue;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - clock_());
+        if (left.count() <= 0) throw SocketException(ETIMEDOUT);
+        pollfd waiting{socket_, POLLIN, 0};
+        if (poll(&waiting, 1, static_cast<int>(std::min<std::int64_t>(left.count(), INT_MAX))) < 0 && errno != EINTR)
+            throw SocketException(errno);
     }
 }
 
@@ -82,8 +82,16 @@ void HttpConnection::SendFile(int file, std::size_t count) {
     }
 }
 
+bool HttpConnection::PeerMaySendMore() const {
+    if (!requestReceived_) return true;
+    char next = 0;
+    return recv(socket_, &next, 1, MSG_DONTWAIT | MSG_PEEK) > 0;
+}
+
 void HttpConnection::CloseGracefully() {
-    if (shutdown(socket_, SHUT_WR) == 0) {
+    // A peer that sends nothing more cannot make the kernel reset the
+    // connection, so only the others are waited for.
+    if (PeerMaySendMore() && shutdown(socket_, SHUT_WR) == 0) {
         const auto deadline =
             std::chrono::steady_clock::now() + std::chrono::milliseconds(LingerMilliseconds);
         std::size_t discarded = 0;

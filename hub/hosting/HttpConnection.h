@@ -49,12 +49,18 @@ public:
     // with the failures of Send; stops early if the file ends first.
     void SendFile(int file, std::size_t count);
 
+    // The whole request has been received: unless more bytes are already
+    // waiting, closing then needs no wait for the peer.
+    void MarkRequestReceived() noexcept { requestReceived_ = true; }
+
 private:
+    bool PeerMaySendMore() const;
     void CloseGracefully();
 
     int socket_;
     std::chrono::steady_clock::time_point deadline_;
     RequestClock clock_;
+    bool requestReceived_ = false;
 };
 
 }  // namespace hub

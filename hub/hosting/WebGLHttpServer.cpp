@@ -8,7 +8,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
-#include <deque>
 #include <string_view>
 
 #include <arpa/inet.h>
@@ -68,28 +67,37 @@ bool Answer(SendAnswer&& send) {
 
 struct WebGLHttpServer::State {
     State(fs::path root, RequestClock requestClock) : webglPath(std::move(root)), clock(std::move(requestClock)) {}
+    // A connection thread may still be about to call accept after Stop, so the
+    // listener stays open (shut down) until the last thread is gone.
+    ~State() {
+        if (listener >= 0) close(listener);
+    }
 
     const fs::path webglPath;
     const RequestClock clock;
     // Resolved by Start before any thread runs.
     std::unique_ptr<const WebRoot> webRoot;
     std::atomic<bool> isRunning{false};
-    // Set before the listening thread starts, closed after it has ended.
+    // Set before the connection threads start.
     int listener = -1;
     std::atomic<std::uint16_t> port{0};
     platform::Event<const WebMessage&> onWebMessageReceived;
 
-    // Accepted connections waiting for a connection thread.
-    std::mutex queueMutex;
-    std::condition_variable queueChanged;
-    std::deque<int> queued;
+    // How many connection threads have begun, and how many wait in accept:
+    // Start waits until all have begun, Stop until none waits.
+    std::mutex acceptMutex;
+    std::condition_variable acceptChanged;
+    std::size_t begun = 0;
+    int accepting = 0;
+    // The accept that Stop ends fails in every waiting thread; it is reported once.
+    std::atomic<bool> stopReported{false};
 
-    // The threads hold the state alive for as long as they run.
-    static void Listen(const std::shared_ptr<State>& self);
-    static void ServeQueued(const std::shared_ptr<State>& self);
+    // Each connection thread accepts and handles one connection at a time, so a
+    // connection is answered by the thread the system wakes for it, and a flood
+    // of connections waits in the system's backlog. The threads hold the state
+    // alive for as long as they run.
+    static void AcceptAndServe(const std::shared_ptr<State>& self);
     void HandleClient(int socket) const;
-    // False once stopped; the connection is then closed.
-    bool Enqueue(int client);
 
     void Serve(HttpConnection& connection) const;
     void ReceiveMessage(HttpRequestReader& reader, HttpConnection& connection, std::string_view target,
@@ -97,50 +105,39 @@ struct WebGLHttpServer::State {
     void ServeFile(HttpConnection& connection, std::string_view target) const;
 };
 
-void WebGLHttpServer::State::Listen(const std::shared_ptr<State>& self) {
-    // The running flag is read after each accept, so the accept that Stop ends
-    // is always the last one and is always reported.
+void WebGLHttpServer::State::AcceptAndServe(const std::shared_ptr<State>& self) {
+    {
+        std::lock_guard lock(self->acceptMutex);
+        ++self->begun;
+    }
+    self->acceptChanged.notify_all();
     for (;;) {
-        const int client = accept4(self->listener, nullptr, nullptr, SOCK_CLOEXEC);
-        if (client < 0) {
-            const int error = errno;
-            if (error == EINTR && self->isRunning) continue;
-            Write(LogType::Log, std::string("Error handling client: ") + std::strerror(error));
+        {
+            std::lock_guard lock(self->acceptMutex);
             if (!self->isRunning) return;
-            // A lasting failure (no descriptors left) would otherwise spin.
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ++self->accepting;
+        }
+        const int client = accept4(self->listener, nullptr, nullptr, SOCK_CLOEXEC);
+        const int error = errno;
+        // The running flag is read after the failure, and the failure reported
+        // before this thread stops counting as accepting, so the accept that
+        // Stop ends is reported before Stop returns.
+        const bool running = self->isRunning;
+        if (client < 0 && error != EINTR && (running || !self->stopReported.exchange(true)))
+            Write(LogType::Log, std::string("Error handling client: ") + std::strerror(error));
+        {
+            std::lock_guard lock(self->acceptMutex);
+            --self->accepting;
+        }
+        self->acceptChanged.notify_all();
+        if (client >= 0) {
+            self->HandleClient(client);
             continue;
         }
-        if (!self->Enqueue(client)) {
-            close(client);
-            return;
-        }
-    }
-}
-
-bool WebGLHttpServer::State::Enqueue(int client) {
-    std::unique_lock lock(queueMutex);
-    // A full queue stops accepting, so a flood waits in the kernel's backlog.
-    queueChanged.wait(lock, [&] { return queued.size() < QueuedConnections || !isRunning; });
-    if (!isRunning) return false;
-    queued.push_back(client);
-    queueChanged.notify_all();
-    return true;
-}
-
-void WebGLHttpServer::State::ServeQueued(const std::shared_ptr<State>& self) {
-    for (;;) {
-        int client = -1;
-        {
-            std::unique_lock lock(self->queueMutex);
-            self->queueChanged.wait(lock, [&] { return !self->queued.empty() || !self->isRunning; });
-            // Connections accepted before the stop are still answered.
-            if (self->queued.empty()) return;
-            client = self->queued.front();
-            self->queued.pop_front();
-            self->queueChanged.notify_all();
-        }
-        self->HandleClient(client);
+        if (error == EINTR) continue;
+        if (!running) return;
+        // A lasting failure (no descriptors left) would otherwise spin.
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }
 
@@ -178,10 +175,13 @@ void WebGLHttpServer::State::Serve(HttpConnection& connection) const {
     const std::string lowerTarget = platform::ToLowerAscii(target);
     const bool isMessage = platform::EqualsIgnoreCase(method, "POST") &&
         std::find(MessageTargets.begin(), MessageTargets.end(), lowerTarget) != MessageTargets.end();
-    if (isMessage)
+    if (isMessage) {
         ReceiveMessage(reader, connection, lowerTarget, bodyLength);
-    else
-        ServeFile(connection, target);
+        return;
+    }
+    // A body sent with a file request is left unread.
+    if (bodyLength == 0) connection.MarkRequestReceived();
+    ServeFile(connection, target);
 }
 
 void WebGLHttpServer::State::ReceiveMessage(HttpRequestReader& reader, HttpConnection& connection,
@@ -190,6 +190,7 @@ void WebGLHttpServer::State::ReceiveMessage(HttpRequestReader& reader, HttpConne
     // Content-Length counts bytes, so the body is read as bytes and decoded after.
     const Quorvane::MessageFields fields =
         Quorvane::DecodeFormBody(reader.ReadBody(static_cast<std::size_t>(bodyLength)));
+    connection.MarkRequestReceived();
     const std::string path(target.substr(std::min(target.find_first_not_of('/'), target.size())));
 
     onWebMessageReceived.Raise(WebMessage(path, {fields.begin(), fields.end()}));
@@ -248,31 +249,35 @@ void WebGLHttpServer::Start() {
         state_->webRoot = std::make_unique<const WebRoot>(state_->webglPath);
         state_->isRunning = true;
         Write(LogType::Log, "HTTP server started at " + DeploymentURL());
-        serverThread = std::thread([state = state_] { State::Listen(state); });
         for (std::size_t i = 0; i < ConnectionThreads; ++i)
-            std::thread([state = state_] { State::ServeQueued(state); }).detach();
+            std::thread([state = state_] { State::AcceptAndServe(state); }).detach();
+        listening_ = true;
+        // So that a Stop right after Start finds every thread at its accept.
+        std::unique_lock acceptLock(state_->acceptMutex);
+        state_->acceptChanged.wait(acceptLock, [&] { return state_->begun == ConnectionThreads; });
     } catch (const std::exception& e) {
         state_->isRunning = false;
         state_->port = 0;
-        if (state_->listener >= 0) close(state_->listener);
-        state_->listener = -1;
+        // Ends the accept of threads started before the failure.
+        if (state_->listener >= 0) shutdown(state_->listener, SHUT_RDWR);
         Write(LogType::Log, std::string("Error starting the server: ") + e.what());
     }
 }
 
 void WebGLHttpServer::Stop() {
     std::lock_guard lock(lifecycleMutex_);
-    if (!serverThread.joinable()) return;
+    if (!listening_) return;
+    listening_ = false;
     {
-        std::lock_guard queueLock(state_->queueMutex);
+        std::lock_guard acceptLock(state_->acceptMutex);
         state_->isRunning = false;
     }
-    state_->queueChanged.notify_all();
-    // Closing alone does not wake a blocked accept on Linux; shutting down does.
+    // Closing alone does not wake a blocked accept on Linux; shutting down does,
+    // and every later accept fails at once.
     shutdown(state_->listener, SHUT_RDWR);
-    serverThread.join();
-    close(state_->listener);
-    state_->listener = -1;
+    std::unique_lock acceptLock(state_->acceptMutex);
+    state_->acceptChanged.wait(acceptLock, [&] { return state_->accepting == 0; });
+    acceptLock.unlock();
     Write(LogType::Log, "Server stopped");
 }
 

@@ -6,7 +6,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "hub/hosting/HttpConnection.h"
 #include "hub/hosting/WebMessage.h"
@@ -15,15 +14,14 @@
 namespace hub {
 
 // Serves one cached game build over HTTP/1.1 on the loopback interface and
-// accepts the game's POST messages. One request per connection, handled by a
-// fixed pool of connection threads: accepted connections wait in a bounded
-// queue, and beyond it in the system's backlog. Each request must arrive whole
-// within RequestTimeLimit. Start and Stop are called on the main thread;
-// messages are raised on the connection threads.
+// accepts the game's POST messages. One request per connection, accepted and
+// handled by a fixed pool of connection threads; connections beyond them wait in
+// the system's backlog. Each request must arrive whole within RequestTimeLimit.
+// Start and Stop are called on the main thread; messages are raised on the
+// connection threads.
 class WebGLHttpServer {
 public:
     static constexpr std::size_t ConnectionThreads = 8;
-    static constexpr std::size_t QueuedConnections = 64;
     static constexpr std::chrono::seconds RequestTimeLimit{10};
 
     explicit WebGLHttpServer(std::filesystem::path webglPath, RequestClock clock = &std::chrono::steady_clock::now);
@@ -35,9 +33,9 @@ public:
     // never thrown. A server starts at most once.
     void Start();
 
-    // Ends listening and waits for the listening thread. Connections already
-    // accepted are still answered by the connection threads, which end after.
-    // Safe to call more than once.
+    // Ends listening and waits until no connection thread waits in accept.
+    // Connections already being handled finish on their threads, which end
+    // after. Safe to call more than once.
     void Stop();
 
     // "http://localhost:{port}"; the port is 0 when the server never listened.
@@ -47,12 +45,12 @@ public:
 
 private:
     struct State;
-    // Shared with the listening and connection threads, which may outlive the
+    // Shared with the connection threads, which may outlive the
     // server object while they finish the connections accepted.
     std::shared_ptr<State> state_;
-    std::thread serverThread;
     std::mutex lifecycleMutex_;
     bool started_ = false;
+    bool listening_ = false;
 };
 
 }  // namespace hub

@@ -83,6 +83,8 @@ void CurlTransfer::KeepContentEncoding() {
     curl_easy_setopt(easy_, CURLOPT_HTTP_CONTENT_DECODING, 0L);
 }
 
+void CurlTransfer::SetReceiveBufferBytes(long bytes) { curl_easy_setopt(easy_, CURLOPT_BUFFERSIZE, bytes); }
+
 bool CurlTransfer::SetFileTarget(const std::filesystem::path& path) {
     if (file_ != nullptr) std::fclose(file_);
     file_ = std::fopen(path.c_str(), "wb");

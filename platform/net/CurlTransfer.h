@@ -44,6 +44,9 @@ public:
     // Asks for no content encoding and keeps the body exactly as it arrives,
     // also when the server encodes it all the same.
     void KeepContentEncoding();
+    // How much each receive may take (libcurl's default is 16 KiB; at most 10 MiB):
+    // larger means fewer calls for a large body.
+    void SetReceiveBufferBytes(long bytes);
     // Streams the body to `path` (created or truncated now) instead of memory;
     // false when the file cannot be created.
     bool SetFileTarget(const std::filesystem::path& path);

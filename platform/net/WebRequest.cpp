@@ -13,6 +13,13 @@
 
 namespace platform {
 
+namespace {
+
+// Game archives are tens of megabytes: fewer, larger receives and file writes.
+constexpr long FileReceiveBufferBytes = 512 * 1024;
+
+}  // namespace
+
 struct WebRequest::State {
     enum class Kind : std::uint8_t { Text, Texture, File, Post };
 
@@ -125,6 +132,7 @@ void WebRequest::SendWebRequest() {
         return;
     }
     transfer->KeepContentEncoding();
+    transfer->SetReceiveBufferBytes(FileReceiveBufferBytes);
     if (!transfer->SetFileTarget(state.path))
         return state.End(WebRequestResult::DataProcessingError, "Cannot create the target file");
     // Finished on the worker's thread; read on the main thread, unless the request

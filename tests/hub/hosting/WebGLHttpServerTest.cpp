@@ -333,7 +333,7 @@ TEST_F(WebGLHttpServerTest, StopIsPromptWithAClientConnectedWhoseRequestStillFin
     ASSERT_NE(stopped, lines.end());
     EXPECT_TRUE(std::any_of(lines.begin(), stopped, [](const std::string& line) {
         return line.starts_with("Error handling client: ");
-    }));
+    })) << ::testing::PrintToString(lines);
 
     server.reset();  // the connection's thread must not need the server object
     client.Send("\r\n");
