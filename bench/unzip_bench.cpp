@@ -11,45 +11,15 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <zip.h>
 
 #include "hub/localgames/ZipArchiveExtractor.h"
 
+#include "BenchZip.h"
 #include "RatioReporter.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Deterministic bytes in runs of 16 to 215: `repeatPercent` of the runs copy
-// recent bytes, the others are random, so each file compresses about as a
-// build's would (packed assets hardly, code and scripts well).
-std::string Bytes(std::size_t size, std::uint64_t seed, int repeatPercent) {
-    std::string out;
-    out.reserve(size);
-    std::uint64_t state = seed;
-    const auto next = [&state] {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        return state;
-    };
-    while (out.size() < size) {
-        const auto r = next();
-        const std::size_t length = std::min<std::size_t>(16 + (r >> 8) % 200, size - out.size());
-        if (out.size() > 4096 && static_cast<int>(r % 100) < repeatPercent) {
-            const std::size_t from = out.size() - 1 - (r >> 20) % 4000;
-            for (std::size_t i = 0; i < length; ++i) out.push_back(out[from + i]);
-        } else {
-            for (std::size_t i = 0; i < length; i += 8) {
-                const auto random = next();
-                for (std::size_t b = 0; b < 8 && i + b < length; ++b)
-                    out.push_back(static_cast<char>(random >> (8 * b)));
-            }
-        }
-    }
-    return out;
-}
 
 struct Archive {
     fs::path folder;
@@ -65,25 +35,17 @@ Archive MakeArchive() {
     fs::create_directories(archive.folder);
     archive.zip = archive.folder / "build.zip";
 
-    std::vector<std::pair<std::string, std::string>> files;
+    BenchFiles files;
     files.emplace_back("index.html", std::string(2000, 'h'));
-    files.emplace_back("Build/game.loader.js", Bytes(40'000, 1, 90));
-    files.emplace_back("Build/game.data", Bytes(40'000'000, 2, 5));       // packed assets
-    files.emplace_back("Build/game.wasm", Bytes(12'000'000, 3, 50));      // code
-    files.emplace_back("Build/game.framework.js", Bytes(2'500'000, 4, 85));
+    files.emplace_back("Build/game.loader.js", BenchBytes(40'000, 1, 90));
+    files.emplace_back("Build/game.data", BenchBytes(40'000'000, 2, 5));       // packed assets
+    files.emplace_back("Build/game.wasm", BenchBytes(12'000'000, 3, 50));      // code
+    files.emplace_back("Build/game.framework.js", BenchBytes(2'500'000, 4, 85));
     for (int i = 0; i < 300; ++i)
-        files.emplace_back(fmt::format("StreamingAssets/level{:03}/tiles.bin", i), Bytes(12'000, 10 + i, 40));
+        files.emplace_back(fmt::format("StreamingAssets/level{:03}/tiles.bin", i), BenchBytes(12'000, 10 + i, 40));
 
-    int code = 0;
-    zip_t* zip = zip_open(archive.zip.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    if (zip == nullptr) throw std::runtime_error("cannot create the bench archive");
-    for (const auto& [name, content] : files) {
-        zip_source_t* source = zip_source_buffer(zip, content.data(), content.size(), 0);
-        const auto index = zip_file_add(zip, name.c_str(), source, ZIP_FL_ENC_UTF_8);
-        zip_set_file_compression(zip, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 6);
-        archive.unpackedBytes += content.size();
-    }
-    if (zip_close(zip) != 0) throw std::runtime_error("cannot write the bench archive");
+    WriteBenchZip(archive.zip, files);
+    for (const auto& file : files) archive.unpackedBytes += file.second.size();
     archive.zipBytes = fs::file_size(archive.zip);
     archive.files = files.size();
     return archive;
