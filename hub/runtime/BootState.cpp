@@ -9,6 +9,7 @@
 #include "framework/log/Log.h"
 #include "framework/remotelog/LogRemote.h"
 #include "hub/accounts/IAuthDirector.h"
+#include "hub/analytics/FirebaseAnalyticsProviderStub.h"
 #include "hub/ads/TimeControlledAdDirector.h"
 #include "hub/analytics/PlayInstallReferrerManager.h"
 #include "hub/core/IAdsDirector.h"
@@ -48,11 +49,14 @@ BootState::BootState(std::shared_ptr<FSMCore> fsm, std::shared_ptr<IAuthDirector
                      std::shared_ptr<IRemoteConfigDirector> remoteConfig,
                      std::shared_ptr<ScreenBlockerDirector> screenBlocker,
                      std::shared_ptr<IAnalyticsDirector> analyticsDirector,
+                     std::shared_ptr<AppsFlyerAnalyticsProviderStub> appsFlyer,
                      std::shared_ptr<IOrientationDirector> orientationDirector,
                      std::shared_ptr<IServerSelectionDirector> serverSelectionDirector,
                      std::shared_ptr<IAdsDirector> adsDirector, std::shared_ptr<WindowsConductorUI> conductor)
     : _fsm(*fsm),
       _authDirector(std::move(authDirector)),
+      _firebase(std::make_shared<FirebaseAnalyticsProviderStub>()),
+      _appsFlyer(std::move(appsFlyer)),
       _conductor(std::move(conductor)),
       _hubCatalog(std::move(hubCatalog)),
       _hubCategory(std::move(hubCategory)),
@@ -141,7 +145,10 @@ platform::Task<std::pair<bool, bool>> BootState::RunSteps(std::shared_ptr<BootHu
     if (cts.IsCancellationRequested()) co_return std::pair{false, false};
     progress->SetStage(static_cast<float>(++stage));
 
-    co_await _remoteConfig->InitializeSdkAsync(token);
+    auto remoteConfigStart = _remoteConfig->InitializeSdkAsync(token);
+    auto firebaseStart = _firebase->InitializeSdkAsync(token);
+    auto appsFlyerStart = _appsFlyer->InitializeSdkAsync(token);
+    co_await platform::WhenAll(remoteConfigStart, firebaseStart, appsFlyerStart);
     if (cts.IsCancellationRequested()) co_return std::pair{false, false};
     progress->SetStage(static_cast<float>(++stage));
 

@@ -6,10 +6,12 @@
 
 #include "framework/fsm/IState.h"
 #include "hub/accounts/IAuthDirector.h"
+#include "hub/analytics/AppsFlyerAnalyticsProviderStub.h"
 #include "hub/catalog/IHubCatalogDirector.h"
 #include "hub/catalog/IHubCategoryDirector.h"
 #include "hub/core/IAdsDirector.h"
 #include "hub/core/IAnalyticsDirector.h"
+#include "hub/core/IInitializableSdk.h"
 #include "hub/remoteconfig/IRemoteConfigDirector.h"
 #include "hub/core/IOrientationDirector.h"
 #include "hub/runtime/ScreenBlockerDirector.h"
@@ -31,8 +33,8 @@ class BootState final : public framework::IQuiteState {
 public:
     using Inject = platform::Deps<FSMCore, IAuthDirector, IHubCatalogDirector, IHubCategoryDirector,
                                   IRemoteConfigDirector, ScreenBlockerDirector, IAnalyticsDirector,
-                                  IOrientationDirector, IServerSelectionDirector, IAdsDirector,
-                                  WindowsConductorUI>;
+                                  AppsFlyerAnalyticsProviderStub, IOrientationDirector,
+                                  IServerSelectionDirector, IAdsDirector, WindowsConductorUI>;
 
     BootState(std::shared_ptr<FSMCore> fsm, std::shared_ptr<IAuthDirector> authDirector,
               std::shared_ptr<IHubCatalogDirector> hubCatalog,
@@ -40,6 +42,7 @@ public:
               std::shared_ptr<IRemoteConfigDirector> remoteConfig,
               std::shared_ptr<ScreenBlockerDirector> screenBlocker,
               std::shared_ptr<IAnalyticsDirector> analyticsDirector,
+              std::shared_ptr<AppsFlyerAnalyticsProviderStub> appsFlyer,
               std::shared_ptr<IOrientationDirector> orientationDirector,
               std::shared_ptr<IServerSelectionDirector> serverSelectionDirector,
               std::shared_ptr<IAdsDirector> adsDirector, std::shared_ptr<WindowsConductorUI> conductor);
@@ -61,6 +64,9 @@ private:
 
     FSMCore& _fsm;
     std::shared_ptr<IAuthDirector> _authDirector;
+    // Made by the state itself; used only for its start-up.
+    std::shared_ptr<IInitializableSdk> _firebase;
+    std::shared_ptr<IInitializableSdk> _appsFlyer;
     std::shared_ptr<WindowsConductorUI> _conductor;
     std::shared_ptr<IHubCatalogDirector> _hubCatalog;
     std::shared_ptr<IHubCategoryDirector> _hubCategory;

@@ -3,6 +3,7 @@
 #include "hub/accounts/AuthSimulation.h"
 #include "hub/ads/TimeControlledAdDirector.h"
 #include "hub/analytics/AnalyticsStub.h"
+#include "hub/analytics/AppsFlyerAnalyticsProviderStub.h"
 #include "hub/catalog/HubCatalogDirector.h"
 #include "hub/catalog/HubCategoryDirector.h"
 #include "hub/core/HubSettings.h"
@@ -77,6 +78,8 @@ void ProjectInstaller::BindDirectories(platform::DiContainer& container) {
 
 void ProjectInstaller::BindProviders(platform::DiContainer& container) {
     container.BindInterfacesTo<WebViewProvider>().AsSingle();
+    // The attribution adapter is not built yet: its no-op stands in.
+    container.Bind<AppsFlyerAnalyticsProviderStub>().AsSingle();
 }
 
 }  // namespace hub

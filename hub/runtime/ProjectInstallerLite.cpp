@@ -3,6 +3,7 @@
 #include "hub/accounts/AuthStub.h"
 #include "hub/ads/AdsStub.h"
 #include "hub/analytics/AnalyticsStub.h"
+#include "hub/analytics/AppsFlyerAnalyticsProviderStub.h"
 #include "hub/catalog/HubCatalogDirector.h"
 #include "hub/catalog/HubCategoryDirector.h"
 #include "hub/core/HubSettings.h"
@@ -55,6 +56,7 @@ void ProjectInstallerLite::BindDirectories(platform::DiContainer& container) {
     container.Bind<IServerSelectionDirector>().To<ServerSelectionDirector>().AsSingle();
     container.Bind<IRecentlyPlayedGamesDirector>().To<RecentlyPlayedGamesDirector>().AsSingle();
     container.BindInterfacesTo<HubCategoryDirector>().AsSingle();
+    container.Bind<AppsFlyerAnalyticsProviderStub>().AsSingle();
 }
 
 void ProjectInstallerLite::BindStubs(platform::DiContainer& container) {

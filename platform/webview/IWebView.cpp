@@ -5,6 +5,7 @@
 
 #include "platform/core/TypeName.h"
 #include "platform/engine/EngineLog.h"
+#include "platform/engine/Input.h"
 
 namespace platform {
 
@@ -18,6 +19,10 @@ void IWebView::Deliver(const std::function<void()>& raise) const {
         EngineLogger::Default().Log(LogType::Exception, "Unknown exception",
                                     IsAlive() ? &Object() : nullptr);
     }
+}
+
+void IWebView::Update() {
+    if (IsShowing() && Input::GetKeyDown(KeyCode::Escape)) Deliver([&] { closeRequested_.Raise(); });
 }
 
 void IWebView::FollowScreenOrientation() {

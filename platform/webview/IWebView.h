@@ -90,8 +90,9 @@ public:
     // It has finished (HTTP status, 0 when there is none; its URL). A load that
     // fails raises OnLoadingErrorReceived instead.
     Event<int, const std::string&>& OnPageFinished() { return pageFinished_; }
-    // The page (window.close()) or the user (window closed, "done") asks to close
-    // the view. The view stays until its owner destroys it.
+    // The page (window.close()) or the user (window closed, "done", the phone's
+    // back key while the view is shown) asks to close the view. The view stays
+    // until its owner destroys it.
     Event<>& OnCloseRequested() { return closeRequested_; }
     // The page asked for a new window (its id, unique within the process).
     Event<const std::string&>& OnMultipleWindowOpened() { return multipleWindowOpened_; }
@@ -99,6 +100,10 @@ public:
     Event<int, const std::string&>& OnLoadingErrorReceived() { return loadingErrorReceived_; }
     // The screen turned (its new orientation).
     Event<ScreenOrientation>& OnOrientationChanged() { return orientationChanged_; }
+
+    // A shown view answers the phone's back key (Escape on the desktop) with its
+    // close request, whether or not its page is visible or listening.
+    void Update() override;
 
 protected:
     IWebView() = default;

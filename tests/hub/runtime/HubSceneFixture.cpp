@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "framework/windows/WindowUI.h"
+#include "hub/analytics/AppsFlyerAnalyticsProviderStub.h"
 #include "hub/localgames/LocalGamesPersistentStorageDirector.h"
 #include "hub/localgames/LocalGamesStructureDirector.h"
 #include "hub/localgames/RecentlyPlayedGamesDirector.h"
@@ -49,7 +50,7 @@ HubSceneFixture::HubSceneFixture() {
             response.status = 503;
             return;
         }
-        response.set_content(body, "application/zip");
+        response.set_content(zipBroken ? std::string("no archive here") : body, "application/zip");
     });
     server.Start();
 
@@ -83,6 +84,7 @@ void HubSceneFixture::Start() {
     project.Bind<hub::IAuthDirector>().FromInstance(auth);
     project.Bind<hub::IAdsDirector>().FromInstance(ads);
     project.Bind<hub::IWebGameProvider, hub::IWebViewGame>().FromInstance(provider);
+    project.Bind<hub::AppsFlyerAnalyticsProviderStub>().AsSingle();
 
     scene = std::make_unique<platform::DiContainer>(project);
     auto installer = std::make_shared<hub::MainSceneInstaller>(camera->GetComponent<platform::Camera>());

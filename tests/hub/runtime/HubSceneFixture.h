@@ -76,6 +76,8 @@ protected:
     testsupport::LocalHttpServer server;
     int zipRequests = 0;
     int zipFailuresLeft = 0;
+    // The server hands out something that is no zip archive.
+    bool zipBroken = false;
 
     std::shared_ptr<FakeRemoteConfigDirector> remote = std::make_shared<FakeRemoteConfigDirector>();
     std::shared_ptr<FakeServerSelection> selection = std::make_shared<FakeServerSelection>();

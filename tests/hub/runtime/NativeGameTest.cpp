@@ -14,6 +14,7 @@
 #include "hub/runtime/NativeGameLaunchState.h"
 #include "hub/runtime/NativeGameState.h"
 #include "hub/ui/LoadErrorWindowMediatorUI.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/scene/Screen.h"
 #include "tests/hub/runtime/HubSceneFixture.h"
@@ -99,21 +100,61 @@ TEST_F(NativeGameTest, ACloseBeforeTheGameStartsReturnsToTheMenu) {
     EXPECT_EQ(analytics->CountPrefix("CloseGame"), 0);
 }
 
-TEST_F(NativeGameTest, ThreeFailedDownloadsReturnToTheMenuWithARetryOfTheSameGame) {
+// A load that cannot finish, and how many times it asked for the archive.
+struct FailedLoad {
+    const char* name;
+    int downloadFailures;
+    bool brokenArchive;
+    int requests;
+};
+
+void PrintTo(const FailedLoad& load, std::ostream* out) { *out << load.name; }
+
+class FailedLoadTest : public NativeGameTest, public ::testing::WithParamInterface<FailedLoad> {};
+
+TEST_P(FailedLoadTest, ReturnsToTheMenuWithARetryOfTheSameGame) {
+    const auto& load = GetParam();
     StartInMenu();
-    zipFailuresLeft = 3;
+    zipFailuresLeft = load.downloadFailures;
+    zipBroken = load.brokenArchive;
     fsm->LoadGame(NativeGame());
     ASSERT_TRUE(scope.Frames().RunUntil([&] { return conductor->Has<hub::LoadErrorWindowMediatorUI>(); }));
     EXPECT_TRUE(ActiveIs<hub::MenuState>());
-    EXPECT_EQ(zipRequests, 3);
+    EXPECT_EQ(zipRequests, load.requests);
     for (int attempt = 1; attempt <= 3; ++attempt)
-        EXPECT_EQ(log->CountContaining("Attempt " + std::to_string(attempt) + " download failed!"), 1u);
+        EXPECT_EQ(log->CountContaining("Attempt " + std::to_string(attempt) + " download failed!"),
+                  attempt <= load.downloadFailures ? 1u : 0u);
+    EXPECT_EQ(log->CountContaining("Load of com.mossfern.tidepool@1.2.3 failed"), 1u);
     scope.Step();
     EXPECT_THAT(OpenWindows(), ElementsAre("LoadErrorWindow"));
+    EXPECT_EQ(platform::Screen::Orientation(), platform::ScreenOrientation::Portrait);
 
+    zipBroken = false;
     conductor->Get<hub::LoadErrorWindowMediatorUI>()->ProceedButtonAction(hub::LoadErrorWindowAction::Retry);
     ASSERT_TRUE(RunUntilState<hub::NativeGameLaunchState>());
-    EXPECT_EQ(zipRequests, 4);
+    EXPECT_EQ(zipRequests, load.requests + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, FailedLoadTest,
+                         ::testing::Values(FailedLoad{"three failed downloads", 3, false, 3},
+                                           FailedLoad{"an archive that cannot be stored", 0, true, 1}));
+
+TEST_F(NativeGameTest, APageThatNeverStartsIsLeftWithTheBackKey) {
+    StartInMenu();
+    const int port = Launch();
+    PageLoads();
+    platform::Input::SetKey(platform::KeyCode::Escape, true);
+    scope.Step();
+    platform::Input::SetKey(platform::KeyCode::Escape, false);
+    EXPECT_TRUE(ActiveIs<hub::MenuState>());
+    scope.Step();
+    EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_FALSE(provider->HasActiveGame());
+    EXPECT_FALSE(Listening(port));
+
+    Launch();
+    GameStarts();
+    EXPECT_TRUE(ActiveIs<hub::NativeGameState>()) << "the next game launches";
 }
 
 TEST_F(NativeGameTest, ALoadLeftOrReplacedNeverAsksForItsLaunch) {

@@ -7,6 +7,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/engine/EngineLog.h"
+#include "platform/engine/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Screen.h"
 #include "platform/webview/WebViewFactory.h"
@@ -173,6 +174,26 @@ TEST_F(ScriptedWebViewTest, PageEventsReachListeners) {
                                                 "error -1003 host not found", "message message Ping", "window 7",
                                                 "turned LandscapeLeft", "close"}));
     EXPECT_THROW(view.DeliverMessage("http://localhost/"), platform::ArgumentException);
+}
+
+TEST_F(ScriptedWebViewTest, TheBackKeyAsksAShownViewToCloseOncePerPress) {
+    auto& shown = NewView();
+    auto& hidden = NewView();
+    shown.Show();
+    shown.SetAlpha(0.0f);
+    int shownCloses = 0;
+    int hiddenCloses = 0;
+    shown.OnCloseRequested().Add([&] { ++shownCloses; });
+    hidden.OnCloseRequested().Add([&] { ++hiddenCloses; });
+
+    scope_.Step();
+    EXPECT_EQ(shownCloses, 0);
+    platform::Input::SetKey(platform::KeyCode::Escape, true);
+    scope_.Step(3);
+    platform::Input::SetKey(platform::KeyCode::Escape, false);
+    scope_.Step();
+    EXPECT_EQ(shownCloses, 1) << "an invisible page still answers; holding the key is one press";
+    EXPECT_EQ(hiddenCloses, 0);
 }
 
 TEST_F(ScriptedWebViewTest, AFailingListenerIsReportedAndTheViewGoesOn) {

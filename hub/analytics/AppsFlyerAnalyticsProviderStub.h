@@ -1,0 +1,14 @@
+#pragma once
+
+#include "hub/core/IInitializableSdk.h"
+
+namespace hub {
+
+// Stands for the AppsFlyer start-up until its adapter is built: starts nothing
+// and is started at once.
+class AppsFlyerAnalyticsProviderStub final : public IInitializableSdk {
+public:
+    platform::Task<> InitializeSdkAsync(platform::CancellationToken token) override;
+};
+
+}  // namespace hub
