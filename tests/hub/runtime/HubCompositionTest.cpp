@@ -9,9 +9,11 @@
 #include "hub/core/HubSettings.h"
 #include "hub/core/IAdsDirector.h"
 #include "hub/hosting/IWebGameProvider.h"
+#include "hub/runtime/BootState.h"
 #include "hub/runtime/ExternalGameState.h"
 #include "hub/runtime/FSMCore.h"
 #include "hub/runtime/HubComposition.h"
+#include "hub/runtime/LoadState.h"
 #include "hub/runtime/MenuState.h"
 #include "hub/runtime/NativeGameLaunchState.h"
 #include "hub/runtime/NativeGameState.h"
@@ -23,8 +25,12 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/webview/GtkMainContext.h"
+#include "platform/webview/GtkWebView.h"
 #include "platform/webview/ScriptedWebView.h"
 #include "platform/webview/WebViewFactory.h"
+#include "tests/support/CiSkip.h"
 #include "tests/support/ScopedLogCapture.h"
 #include "tests/support/SceneScope.h"
 #include "tests/support/SourceTree.h"
@@ -112,6 +118,71 @@ TEST_F(HubCompositionTest, TheReducedHubBootsToo) {
     composition_ = std::make_unique<hub::HubComposition>(true);
     ASSERT_TRUE(RunUntilState<hub::MenuState>());
     EXPECT_TRUE(FirstGame(hub::GameProvider::Native));
+}
+
+// The same hub in the real web view: the demo games' pages run and speak for
+// themselves.
+class RealWebViewHubTest : public HubCompositionTest {
+protected:
+    void SetUp() override {
+        if (!testsupport::HasDisplay()) HUB_SKIP_OR_FAIL_ON_CI("needs a display; run under xvfb-run");
+        ASSERT_TRUE(platform::GtkMainContext::Initialize());
+        platform::WebViewFactory::SetBackend(platform::GtkWebView::Backend());
+    }
+
+    static platform::IWebView* GameView() {
+        const auto views = platform::SceneObject::FindObjectsOfType<platform::IWebView>(false);
+        return views.empty() ? nullptr : views.front();
+    }
+    // Clicks a button of the demo game's row (0 Save, 1 Load, ..., 4 Close) as the
+    // page's own click handler sees one.
+    static void ClickGameButton(int index) {
+        GameView()->EvaluateJavaScript(
+            "(function(i){var c=document.getElementById('hub-canvas');var b=c.getBoundingClientRect();"
+            "var m=8,n=5,w=(c.width-m*(n+1))/n,h=Math.max(36,Math.min(56,c.height/10));"
+            "var x=m+i*(w+m)+w/2,y=c.height-h-m+h/2;"
+            "c.dispatchEvent(new MouseEvent('click',{bubbles:true,clientX:b.left+x*b.width/c.width,"
+            "clientY:b.top+y*b.height/c.height}));})(" +
+                std::to_string(index) + ")",
+            {});
+    }
+};
+
+TEST_F(RealWebViewHubTest, TheMainRoadRunsTheDemoGamesPages) {
+    composition_ = std::make_unique<hub::HubComposition>(false);
+    ASSERT_TRUE(RunUntilState<hub::MenuState>());
+
+    const auto native = FirstGame(hub::GameProvider::Native);
+    ASSERT_TRUE(native);
+    Fsm().LoadGame(native);
+    ASSERT_TRUE(RunUntilState<hub::NativeGameState>()) << "the page reports SystemInitialize itself";
+    const std::string saveKey = native->bundle + "_demo_value";
+    ClickGameButton(0);
+    ASSERT_TRUE(testsupport::RunFramesUntil(scope_.Frames(), [&] {
+        return platform::PlayerPrefs::GetString(saveKey) == "saved 1";
+    }));
+    ClickGameButton(4);
+    ASSERT_TRUE(RunUntilState<hub::MenuState>());
+    scope_.Step();
+    EXPECT_EQ(GameView(), nullptr);
+    EXPECT_FALSE(composition_->Scene().Resolve<hub::IWebGameProvider>()->HasActiveGame());
+
+    const auto outside = FirstGame(hub::GameProvider::Playgama);
+    ASSERT_TRUE(outside);
+    Fsm().LoadGame(outside);
+    ASSERT_TRUE(RunUntilState<hub::ExternalGameState>());
+    ASSERT_TRUE(testsupport::RunFramesUntil(scope_.Frames(), [&] {
+        return GameView() && GameView()->Url().find(outside->bundle) != std::string::npos;
+    }));
+    composition_->Scene().Resolve<hub::IWebGameProvider>()->Close();
+    ASSERT_TRUE(RunUntilState<hub::MenuState>());
+
+    std::vector<std::string> states;
+    for (const auto& line : log_.Sink().Lines())
+        if (const auto at = line.find("] Active state: "); at != std::string::npos) states.push_back(line.substr(at + 16));
+    EXPECT_EQ(states, (std::vector<std::string>{"BootState", "MenuState", "LoadState", "NativeGameLaunchState",
+                                                "NativeGameState", "MenuState", "LoadState",
+                                                "ExternalGameLaunchState", "ExternalGameState", "MenuState"}));
 }
 
 TEST_F(HubCompositionTest, TheProxyContextNamesTheProjectTemplateOnlyWhileItRuns) {
