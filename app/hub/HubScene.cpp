@@ -4,6 +4,7 @@
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/webview/GioNetworkReachability.h"
 
 namespace hub {
 
@@ -22,6 +23,8 @@ struct HubScene {
 }  // namespace
 
 std::shared_ptr<void> BuildHubScene(const HubOptions& options) {
+    // The network watcher reads what the system's network monitor says.
+    platform::GioNetworkReachability::Start();
     auto scene = std::make_shared<HubScene>();
     auto& events = platform::SceneObject::Create("EventSystem");
     events.AddComponent<platform::EventSystem>();

@@ -7,6 +7,7 @@
 #include "framework/log/Log.h"
 #include "hub/core/IAdsDirector.h"
 #include "hub/core/IAnalyticsDirector.h"
+#include "hub/core/IOrientationDirector.h"
 #include "hub/hosting/IWebGameProvider.h"
 #include "hub/hosting/WebViewWebGLGame.h"
 #include "hub/remoteconfig/HubRemoteConfig.h"
@@ -28,13 +29,15 @@ ExternalGameLaunchState::ExternalGameLaunchState(std::shared_ptr<FSMCore> fsm,
                                                  std::shared_ptr<WindowsConductorUI> conductor,
                                                  std::shared_ptr<IWebGameProvider> webGameProvider,
                                                  std::shared_ptr<IAnalyticsDirector> analyticsDirector,
-                                                 std::shared_ptr<IRemoteConfigDirector> remoteConfigDirector)
+                                                 std::shared_ptr<IRemoteConfigDirector> remoteConfigDirector,
+                                                 std::shared_ptr<IOrientationDirector> orientationDirector)
     : _fsm(*fsm),
       _adsDirector(std::move(adsDirector)),
       _conductor(std::move(conductor)),
       _webGameProvider(std::move(webGameProvider)),
       _analyticsDirector(std::move(analyticsDirector)),
-      _remoteConfigDirector(std::move(remoteConfigDirector)) {}
+      _remoteConfigDirector(std::move(remoteConfigDirector)),
+      _orientationDirector(std::move(orientationDirector)) {}
 
 void ExternalGameLaunchState::ActivateState(framework::IStateMachine&, ExternalGameLaunchStateArgs args) {
     _conductor->Close<GameLoadingWindowMediator>();
@@ -59,6 +62,7 @@ void ExternalGameLaunchState::ActivateState(framework::IStateMachine&, ExternalG
 void ExternalGameLaunchState::AbandonUnknownPlacement(const std::string& message) {
     framework::Log::Error(fmt::format("Outside game {} not opened: {}", _model->bundle, message));
     _conductor->CloseIfExist<WebViewGameWindowMediatorUI>();
+    _orientationDirector->UseDefaultOrientation();
     _fsm.Menu();
 }
 

@@ -7,6 +7,7 @@
 #include "hub/core/AdPlace.h"
 #include "hub/core/IAdsDirector.h"
 #include "hub/core/IAnalyticsDirector.h"
+#include "hub/core/IOrientationDirector.h"
 #include "hub/hosting/IWebGameProvider.h"
 #include "hub/remoteconfig/IRemoteConfigDirector.h"
 #include "hub/runtime/ExternalGameLaunchStateArgs.h"
@@ -28,7 +29,7 @@ class FSMCore;
 class ExternalGameLaunchState final : public framework::IActivatedState<ExternalGameLaunchStateArgs> {
 public:
     using Inject = platform::Deps<FSMCore, IAdsDirector, WindowsConductorUI, IWebGameProvider, IAnalyticsDirector,
-                                  IRemoteConfigDirector>;
+                                  IRemoteConfigDirector, IOrientationDirector>;
 
     // Whether the bundle belongs to the platform; when it does, whether the
     // game shows a banner.
@@ -41,7 +42,8 @@ public:
                             std::shared_ptr<WindowsConductorUI> conductor,
                             std::shared_ptr<IWebGameProvider> webGameProvider,
                             std::shared_ptr<IAnalyticsDirector> analyticsDirector,
-                            std::shared_ptr<IRemoteConfigDirector> remoteConfigDirector);
+                            std::shared_ptr<IRemoteConfigDirector> remoteConfigDirector,
+                            std::shared_ptr<IOrientationDirector> orientationDirector);
 
     void ActivateState(framework::IStateMachine& machine, ExternalGameLaunchStateArgs args) override;
     void UpdateState() override {}
@@ -56,8 +58,8 @@ public:
 private:
     void LoadRemoteWebViewGame(const std::shared_ptr<const GamePreviewModel>& model,
                                platform::RectTransform* referenceRect);
-    // An outside game that cannot be placed is not opened: its frame closes and
-    // the player is back on the menu.
+    // An outside game that cannot be placed is not opened: its frame closes, the
+    // screen turns back and the player is back on the menu.
     void AbandonUnknownPlacement(const std::string& message);
 
     FSMCore& _fsm;
@@ -66,6 +68,7 @@ private:
     std::shared_ptr<IWebGameProvider> _webGameProvider;
     std::shared_ptr<IAnalyticsDirector> _analyticsDirector;
     std::shared_ptr<IRemoteConfigDirector> _remoteConfigDirector;
+    std::shared_ptr<IOrientationDirector> _orientationDirector;
     std::shared_ptr<const GamePreviewModel> _model;
     platform::Subscription pluginStarted_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "hub/analytics/AppsFlyerAnalyticsProviderStub.h"
 #include "hub/catalog/HubCatalogDirector.h"
 #include "hub/catalog/HubCategoryDirector.h"
+#include "hub/catalog/SpriteLazyLoaderDirector.h"
 #include "hub/core/HubSettings.h"
 #include "hub/hosting/WebViewProvider.h"
 #include "hub/localgames/LocalGamesPersistentStorageDirector.h"
@@ -59,6 +60,7 @@ void ProjectInstaller::BindDirectories(platform::DiContainer& container) {
     container.Bind<ILocalGamesStructureDirector>().To<LocalGamesStructureDirector>().AsSingle();
     container.Bind<ISessionDirector>().To<SessionDirector>().AsSingle();
     container.Bind<IRecentlyPlayedGamesDirector>().To<RecentlyPlayedGamesDirector>().AsSingle();
+    container.BindInterfacesTo<SpriteLazyLoaderDirector>().AsSingle();
     container.BindInterfacesTo<HubCatalogDirector>().AsSingle();
     container.BindInterfacesTo<HubCategoryDirector>().AsSingle();
     container.Bind<IOrientationDirector>().To<OrientationDirector>().AsSingle().NonLazy();

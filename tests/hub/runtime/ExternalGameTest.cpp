@@ -107,9 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ExternalGameTest, AGameOfNoKnownPlatformClosesItsFrameAndReturnsToTheMenu) {
     StartInMenu();
-    fsm->LoadGame(OutsideGame("com.elsewhere.game", ScreenOrientation::Portrait));
+    fsm->LoadGame(OutsideGame("com.elsewhere.game", ScreenOrientation::LandscapeLeft));
     ASSERT_TRUE(scope.Frames().RunUntil([&] { return log->Contains("Unknown placement source"); }));
     EXPECT_TRUE(ActiveIs<hub::MenuState>());
+    EXPECT_EQ(platform::Screen::Orientation(), ScreenOrientation::Portrait);
     scope.Step();
     EXPECT_THAT(OpenWindows(), IsEmpty());
     EXPECT_FALSE(provider->HasActiveGame());

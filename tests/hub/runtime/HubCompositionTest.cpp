@@ -6,6 +6,7 @@
 
 #include "app/devbackend/DevBackend.h"
 #include "hub/catalog/IHubCatalogDirector.h"
+#include "hub/catalog/ISpriteLazyLoaderDirector.h"
 #include "hub/core/HubSettings.h"
 #include "hub/core/IAdsDirector.h"
 #include "hub/hosting/IWebGameProvider.h"
@@ -93,6 +94,7 @@ TEST_F(HubCompositionTest, TheFullHubBootsOnTheBackendAndRunsItsGames) {
     ASSERT_TRUE(RunUntilState<hub::MenuState>());
     EXPECT_EQ(platform::Application::TargetFrameRate(), 60);
     EXPECT_EQ(composition_->Scene().Resolve<hub::IAdsDirector>(), composition_->Scene().Resolve<hub::IAdsDirector>());
+    EXPECT_TRUE(composition_->Scene().Resolve<hub::ISpriteLazyLoaderDirector>());
 
     const auto native = FirstGame(hub::GameProvider::Native);
     ASSERT_TRUE(native);
