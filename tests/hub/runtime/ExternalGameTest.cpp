@@ -117,6 +117,24 @@ TEST_F(ExternalGameTest, AGameOfNoKnownPlatformClosesItsFrameAndReturnsToTheMenu
     EXPECT_EQ(analytics->CountPrefix("BeginOpenedGame"), 0);
 }
 
+TEST_F(ExternalGameTest, AReBootMidGameClosesItsViewAndTheNextGameOpens) {
+    StartInMenu();
+    fsm->LoadGame(OutsideGame("com.playhop.racer", ScreenOrientation::LandscapeLeft));
+    ASSERT_TRUE(RunUntilState<hub::ExternalGameState>());
+    const auto view = views.back();
+    fsm->Boot();
+    ASSERT_TRUE(RunUntilState<hub::MenuState>());
+    scope.Step();
+    EXPECT_FALSE(view) << "the game's web view is gone";
+    EXPECT_FALSE(provider->HasActiveGame());
+    EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_EQ(platform::Screen::Orientation(), ScreenOrientation::Portrait);
+
+    fsm->LoadGame(OutsideGame("com.playgama.puzzle", ScreenOrientation::Portrait));
+    ASSERT_TRUE(RunUntilState<hub::ExternalGameState>());
+    EXPECT_TRUE(provider->HasActiveGame());
+}
+
 TEST_F(ExternalGameTest, CommandsOfAnOutsideGameChangeNothing) {
     StartInMenu();
     fsm->LoadGame(OutsideGame("com.playgama.puzzle", ScreenOrientation::Portrait));
