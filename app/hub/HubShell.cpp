@@ -3,7 +3,11 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <exception>
+#include <filesystem>
 #include <iostream>
+#include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -57,7 +61,13 @@ int HubShell::Run() {
     }
     HubSettings::SetCurrent(settings);
     if (options_.dataFolder) {
-        std::filesystem::create_directories(*options_.dataFolder);
+        std::error_code error;
+        std::filesystem::create_directories(*options_.dataFolder, error);
+        if (error || !std::filesystem::is_directory(*options_.dataFolder)) {
+            std::cerr << "hub: cannot use " << options_.dataFolder->string() << " as the data folder"
+                      << (error ? ": " + error.message() : std::string()) << std::endl;
+            return 1;
+        }
         platform::Application::SetPersistentDataPath(*options_.dataFolder);
         platform::PlayerPrefs::SetStorageFolder({});
     }
@@ -78,7 +88,14 @@ int HubShell::Run() {
     }
 
     std::shared_ptr<void> composed;
-    platform::Engine::Instance().Start([&] { composed = composition_(options_); });
+    try {
+        platform::Engine::Instance().Start([&] { composed = composition_(options_); });
+    } catch (const std::exception& error) {
+        std::cerr << "hub: the hub could not start: " << error.what() << std::endl;
+        composed.reset();
+        platform::WebViewFactory::ClearBackend();
+        return 1;
+    }
 
     int exitCode = 0;
     const double started = platform::Time::RealtimeSinceStartup();

@@ -104,6 +104,13 @@ TEST(HubProgramTest, BadOptionsAreRefused) {
         SCOPED_TRACE(options);
         EXPECT_NE(RunCommand(std::string(HUB_PROGRAM_PATH) + " --headless " + options).exitCode, 0);
     }
+    // A data folder that cannot be one ends the program with an error, not a crash.
+    testsupport::TempDir dir;
+    const auto file = dir.Path() / "taken";
+    std::fclose(std::fopen(file.c_str(), "w"));
+    EXPECT_EQ(RunCommand(std::string(HUB_PROGRAM_PATH) + " --headless --data " + Quoted(file)).exitCode, 1);
+    EXPECT_EQ(RunCommand(std::string(HUB_PROGRAM_PATH) + " --headless --data " + Quoted(file / "below")).exitCode, 1);
+
     const Outcome help = RunCommand(std::string(HUB_PROGRAM_PATH) + " --help");
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option : {"--backend", "--data", "--size", "--lite", "--headless", "--screenshot",
