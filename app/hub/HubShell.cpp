@@ -19,6 +19,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Screenshot.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/shell/DesktopWindow.h"
 #include "platform/webview/GtkWebView.h"
@@ -125,7 +126,10 @@ int HubShell::Run() {
     }
 
     composed.reset();
-    // What the composition left behind goes before the window does.
+    // What the composition left behind, the objects kept across scenes (the
+    // services' own) too, ends now, while what they call on at their end still
+    // exists; the frame lets go of those destroyed.
+    platform::SceneManager::Reset();
     platform::Engine::Instance().RunFrame();
     try {
         platform::PlayerPrefs::Save();
