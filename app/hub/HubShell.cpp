@@ -53,8 +53,9 @@ int HubShell::Run() {
     HubSettings settings = HubSettings::Current();
     if (options_.backend) {
         settings.SetBackendCandidates({*options_.backend});
-        // The development backend is the account server too.
+        // The development backend is the account server and the statistics server too.
         settings.SetAccountServerUrl(*options_.backend);
+        settings.SetStatisticsHost(*options_.backend);
     }
     if (options_.size) {
         settings.SetWindowWidth(options_.size->first);

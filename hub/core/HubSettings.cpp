@@ -73,6 +73,7 @@ HubSettings HubSettings::FromJson(std::string_view json) {
     Read(document, "ConnectivityProbeUrl", settings.connectivityProbeUrl_);
     Read(document, "StatisticsToken", settings.statisticsToken_);
     Read(document, "StatisticsHost", settings.statisticsHost_);
+    Read(document, "AppsFlyerDevKey", settings.appsFlyerDevKey_);
     Read(document, "BackendCandidates", settings.backendCandidates_);
     Read(document, "RemoteConfigValues", settings.remoteConfigValues_);
     Read(document, "RemoteConfigReadyTimeoutSeconds", settings.remoteConfigReadyTimeoutSeconds_);

@@ -63,6 +63,9 @@ public:
     // The statistics server's address, without the batch path.
     const std::string& StatisticsHost() const { return statisticsHost_; }
     void SetStatisticsHost(std::string host) { statisticsHost_ = std::move(host); }
+    // The attribution service's dev key (22 letters and digits).
+    const std::string& AppsFlyerDevKey() const { return appsFlyerDevKey_; }
+    void SetAppsFlyerDevKey(std::string key) { appsFlyerDevKey_ = std::move(key); }
     // The backend API base addresses that server selection tries, in order.
     const std::vector<std::string>& BackendCandidates() const { return backendCandidates_; }
     void SetBackendCandidates(std::vector<std::string> candidates) { backendCandidates_ = std::move(candidates); }
@@ -118,6 +121,7 @@ private:
     std::string connectivityProbeUrl_;
     std::string statisticsToken_;
     std::string statisticsHost_;
+    std::string appsFlyerDevKey_;
     std::vector<std::string> backendCandidates_;
     std::string remoteConfigValues_;
     double remoteConfigReadyTimeoutSeconds_ = 10.0;

@@ -2,7 +2,7 @@
 
 #include "hub/accounts/AuthSimulation.h"
 #include "hub/ads/TimeControlledAdDirector.h"
-#include "hub/analytics/AnalyticsStub.h"
+#include "hub/analytics/AnalyticsSimulation.h"
 #include "hub/analytics/AppsFlyerAnalyticsProviderStub.h"
 #include "hub/catalog/HubCatalogDirector.h"
 #include "hub/catalog/HubCategoryDirector.h"
@@ -54,8 +54,11 @@ void ProjectInstaller::BindFactories(platform::DiContainer& container) {
 void ProjectInstaller::BindDirectories(platform::DiContainer& container) {
     container.Bind<IServerSelectionDirector>().To<ServerSelectionDirector>().AsSingle();
     container.Bind<IServerLoaderDirector>().To<ServerLoaderDirector>().AsSingle();
-    // The analytics director is not built yet: its no-op stands in.
-    container.Bind<IAnalyticsDirector>().To<AnalyticsStub>().AsSingle();
+    container.Bind<IAnalyticsDirector, platform::IDisposable>()
+        .FromMethod([](platform::DiContainer& c) {
+            return AnalyticsSimulation::MakeAnalyticsDirector(c.Resolve<TimerFactory>(), c);
+        })
+        .AsSingle();
     container.Bind<ILocalGamesStorageDirector>().To<LocalGamesPersistentStorageDirector>().AsSingle();
     container.Bind<ILocalGamesStructureDirector>().To<LocalGamesStructureDirector>().AsSingle();
     container.Bind<ISessionDirector>().To<SessionDirector>().AsSingle();
@@ -80,8 +83,9 @@ void ProjectInstaller::BindDirectories(platform::DiContainer& container) {
 
 void ProjectInstaller::BindProviders(platform::DiContainer& container) {
     container.BindInterfacesTo<WebViewProvider>().AsSingle();
-    // The attribution adapter is not built yet: its no-op stands in.
+    // The boot still starts the attribution service through its no-op.
     container.Bind<AppsFlyerAnalyticsProviderStub>().AsSingle();
+    container.Bind<AppsFlyerAnalyticsProvider>().FromMethod(&AnalyticsSimulation::MakeAppsFlyer).AsSingle();
 }
 
 }  // namespace hub

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hub/accounts/IAuthDirector.h"
+#include "hub/core/IAdsDirector.h"
 #include "hub/core/ISessionDirector.h"
 
 namespace analyticstest {
@@ -37,6 +38,20 @@ public:
     const std::string& Id() const override { return id; }
 
     std::string id = "3f2b8c1e-0000-4000-8000-00000000a11c";
+};
+
+// The ad director as the attribution adapter sees it: its network only.
+class FakeAds final : public hub::IAdsDirector {
+public:
+    platform::Task<> InitializeSdkAsync(platform::CancellationToken) override { return {}; }
+    hub::MediationNetwork Network() const override { return hub::MediationNetwork::GoogleAdMob; }
+    bool InterstitialDenied() const override { return false; }
+    float BlockTime() const override { return 0.0f; }
+    void ShowDebugger() override {}
+    void ShowInterstitial(AdInfoAction, ErrorInfoAction) override {}
+    void ShowRewardedAd(Action, AdInfoAction, Action) override {}
+    void ToggleBannerVisibility(bool, AdInfoAction, ErrorInfoAction) override {}
+    void SetBannerPosition(hub::BannerPosition) override {}
 };
 
 }  // namespace analyticstest
