@@ -8,7 +8,10 @@
 namespace hub {
 
 void DemoSceneInstaller::InstallBindings(platform::DiContainer& scene) {
-    scene.Bind<framework::IWindowsManager>().FromMethod(&MainSceneInstaller::WindowsManager).AsSingle();
+    // Disposed with the scene, closing its windows: an open window holds its conductor.
+    scene.Bind<framework::IWindowsManager, platform::IDisposable>()
+        .FromMethod(&MainSceneInstaller::WindowsManager)
+        .AsSingle();
     scene.Bind<WindowsConductorUI>().AsSingle();
     scene.Bind<platform::IInitializable>().FromInstance(shared_from_this());
 }

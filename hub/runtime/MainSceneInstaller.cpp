@@ -28,6 +28,13 @@ std::shared_ptr<framework::IWindowsManager> MainSceneInstaller::WindowsManager(p
 
 void MainSceneInstaller::InstallBindings(platform::DiContainer& scene) {
     scene_ = &scene;
+    // Disposed with the scene, closing its windows (an open window holds its
+    // conductor); made first so that it goes last, after the states whose work
+    // still waits on its windows have been cancelled.
+    scene.Bind<framework::IWindowsManager, platform::IDisposable>()
+        .FromMethod(&MainSceneInstaller::WindowsManager)
+        .AsSingle()
+        .NonLazy();
     scene.BindInterfacesAndSelfTo<FSMCore>().AsSingle();
     scene.BindInterfacesAndSelfTo<ScreenBlockerDirector>().AsSingle();
     scene.BindInterfacesTo<InactivityTrackerDirector>().AsSingle();
@@ -38,7 +45,6 @@ void MainSceneInstaller::InstallBindings(platform::DiContainer& scene) {
             return std::shared_ptr<platform::Camera>(std::shared_ptr<platform::Camera>(), camera.Get());
         })
         .AsSingle();
-    scene.Bind<framework::IWindowsManager>().FromMethod(&MainSceneInstaller::WindowsManager).AsSingle();
     scene.Bind<WindowsConductorUI>().AsSingle();
     // The rate-us window asks the store's review flow.
     scene.Bind<platform::IReviewManager>().To<platform::SimulatedReviewManager>().AsSingle();

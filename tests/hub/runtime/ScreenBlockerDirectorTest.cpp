@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "hub/runtime/BootState.h"
 #include "hub/runtime/MenuState.h"
@@ -109,6 +111,18 @@ TEST_F(ScreenBlockerDirectorTest, AfterDisposeNoLoopOpensAWindow) {
     SetOnline(false);
     scope.Frames().Advance(3.0);
     EXPECT_THAT(OpenWindows(), IsEmpty());
+}
+
+TEST_F(ScreenBlockerDirectorTest, DisposingTheSceneClosesItsOpenWindows) {
+    StartInMenu();
+    SetOnline(false);
+    scope.Frames().Advance(1.1);
+    std::vector<std::shared_ptr<hub::NoInternetWindowMediatorUI>> open;
+    ASSERT_TRUE(conductor->TryGetExists(open));
+    const std::weak_ptr<hub::NoInternetWindowMediatorUI> window = open.front();
+    open.clear();
+    scene->Dispose();
+    EXPECT_TRUE(window.expired()) << "an open window outlived its scene";
 }
 
 }  // namespace
