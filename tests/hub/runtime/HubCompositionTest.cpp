@@ -25,6 +25,7 @@
 #include "platform/di/ProjectContext.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/EngineLog.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/webview/GtkMainContext.h"
@@ -169,6 +170,16 @@ TEST_F(RealWebViewHubTest, TheMainRoadRunsTheDemoGamesPages) {
     EXPECT_EQ(GameView(), nullptr);
     EXPECT_FALSE(composition_->Scene().Resolve<hub::IWebGameProvider>()->HasActiveGame());
 
+    // The back key leaves a running game too.
+    Fsm().LoadGame(native);
+    ASSERT_TRUE(RunUntilState<hub::NativeGameState>());
+    platform::Input::SetKey(platform::KeyCode::Escape, true);
+    scope_.Step();
+    platform::Input::SetKey(platform::KeyCode::Escape, false);
+    EXPECT_TRUE(RunUntilState<hub::MenuState>());
+    scope_.Step();
+    EXPECT_EQ(GameView(), nullptr);
+
     const auto outside = FirstGame(hub::GameProvider::Playgama);
     ASSERT_TRUE(outside);
     Fsm().LoadGame(outside);
@@ -183,6 +194,7 @@ TEST_F(RealWebViewHubTest, TheMainRoadRunsTheDemoGamesPages) {
     for (const auto& line : log_.Sink().Lines())
         if (const auto at = line.find("] Active state: "); at != std::string::npos) states.push_back(line.substr(at + 16));
     EXPECT_EQ(states, (std::vector<std::string>{"BootState", "MenuState", "LoadState", "NativeGameLaunchState",
+                                                "NativeGameState", "MenuState", "LoadState", "NativeGameLaunchState",
                                                 "NativeGameState", "MenuState", "LoadState",
                                                 "ExternalGameLaunchState", "ExternalGameState", "MenuState"}));
 }
