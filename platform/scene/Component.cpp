@@ -6,6 +6,8 @@
 
 namespace platform {
 
+Component::~Component() { ComponentLoop::Unregister(*this); }
+
 SceneObject& Component::Object() const { return *owner_; }
 
 Transform& Component::GetTransform() const { return owner_->GetTransform(); }

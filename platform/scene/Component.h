@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/scene/ComponentLoop.h"
 
 namespace platform {
 
@@ -19,7 +22,7 @@ class RectTransform;
 class Component : public std::enable_shared_from_this<Component> {
 public:
     Component() = default;
-    virtual ~Component() = default;
+    virtual ~Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
@@ -84,7 +87,11 @@ private:
     bool destroyed_ = false;
     bool destroyPending_ = false;
     bool destroying_ = false;
-    bool frameHooks_ = true;
+    // The frame hooks (ComponentLoop::Hook bits) its class overrides; all until
+    // AddComponent knows the class.
+    std::uint8_t frameHooks_ = ComponentLoop::AllHooks;
+    // Where the frame loop holds the component; -1 when it does not.
+    std::int32_t loopSlot_ = -1;
 };
 
 }  // namespace platform

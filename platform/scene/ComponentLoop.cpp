@@ -1,8 +1,9 @@
 #include "platform/scene/ComponentLoop.h"
 
-#include <algorithm>
 #include <exception>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "platform/core/TypeName.h"
 #include "platform/engine/Engine.h"
@@ -13,14 +14,16 @@ namespace platform {
 
 namespace {
 
-struct Entry {
-    Component* key;
-    std::weak_ptr<Component> component;
+struct Registry {
+    std::vector<Component*> slots;
+    std::size_t used = 0;
 };
 
-std::vector<Entry>& Registry() {
-    static std::vector<Entry> registry;
-    return registry;
+// Never destroyed: components held by other statics leave it during exit.
+Registry& TheRegistry() {
+    alignas(Registry) static unsigned char storage[sizeof(Registry)];
+    static Registry* registry = ::new (storage) Registry;
+    return *registry;
 }
 
 void LogHookFailure(const Component& component, const std::string& kind, const char* what) {
@@ -47,45 +50,71 @@ void ComponentLoop::Invoke(Component& component, void (Component::*hook)()) {
     }
 }
 
+bool ComponentLoop::NeedsFrames(const Component& component) {
+    return (component.frameHooks_ & (Update | LateUpdate)) != 0 ||
+           (!component.started_ && (component.frameHooks_ & Start) != 0);
+}
+
 void ComponentLoop::Register(Component& component) {
-    if (!component.frameHooks_) return;
+    if (component.loopSlot_ >= 0 || !NeedsFrames(component)) return;
     Install();
-    Registry().push_back({&component, component.weak_from_this()});
+    auto& registry = TheRegistry();
+    component.loopSlot_ = static_cast<std::int32_t>(registry.slots.size());
+    registry.slots.push_back(&component);
+    ++registry.used;
 }
 
 void ComponentLoop::Unregister(Component& component) {
-    if (!component.frameHooks_) return;
-    auto& registry = Registry();
-    const auto it = std::find_if(registry.begin(), registry.end(),
-                                 [&](const Entry& e) { return e.key == &component; });
-    if (it != registry.end()) registry.erase(it);
+    if (component.loopSlot_ < 0) return;
+    auto& registry = TheRegistry();
+    registry.slots[static_cast<std::size_t>(component.loopSlot_)] = nullptr;
+    component.loopSlot_ = -1;
+    --registry.used;
 }
 
-std::size_t ComponentLoop::RegisteredCount() { return Registry().size(); }
+std::size_t ComponentLoop::RegisteredCount() { return TheRegistry().used; }
 
-std::vector<std::shared_ptr<Component>> ComponentLoop::Snapshot() {
-    std::vector<std::shared_ptr<Component>> snapshot;
-    snapshot.reserve(Registry().size());
-    for (const auto& entry : Registry())
-        if (auto c = entry.component.lock()) snapshot.push_back(std::move(c));
-    return snapshot;
+void ComponentLoop::Compact() {
+    auto& slots = TheRegistry().slots;
+    if (TheRegistry().used == slots.size()) return;
+    std::size_t kept = 0;
+    for (Component* component : slots) {
+        if (component == nullptr) continue;
+        component->loopSlot_ = static_cast<std::int32_t>(kept);
+        slots[kept++] = component;
+    }
+    slots.resize(kept);
 }
 
+// Slots are read by index at every step: a hook may register components (the
+// list may grow; they first run next frame) or unregister them (their slots
+// empty).
 void ComponentLoop::RunUpdate() {
-    const auto snapshot = Snapshot();
-    for (const auto& c : snapshot) {
-        if (!c->enabledState_ || c->started_) continue;
+    Compact();
+    auto& slots = TheRegistry().slots;
+    const std::size_t count = slots.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = slots[i];
+        if (c == nullptr || !c->enabledState_ || c->started_) continue;
         c->started_ = true;
         Invoke(*c, &Component::Start);
+        if (slots[i] == c && !NeedsFrames(*c)) Unregister(*c);
     }
-    for (const auto& c : snapshot)
-        if (c->enabledState_ && c->started_) Invoke(*c, &Component::Update);
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = slots[i];
+        if (c != nullptr && c->enabledState_ && c->started_ && (c->frameHooks_ & Update))
+            Invoke(*c, &Component::Update);
+    }
 }
 
 void ComponentLoop::RunLateUpdate() {
-    const auto snapshot = Snapshot();
-    for (const auto& c : snapshot)
-        if (c->enabledState_ && c->started_) Invoke(*c, &Component::LateUpdate);
+    auto& slots = TheRegistry().slots;
+    const std::size_t count = slots.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = slots[i];
+        if (c != nullptr && c->enabledState_ && c->started_ && (c->frameHooks_ & LateUpdate))
+            Invoke(*c, &Component::LateUpdate);
+    }
 }
 
 }  // namespace platform

@@ -50,10 +50,13 @@ SceneObject& SceneObject::CreateWith(std::string name, Transform* parent, bool r
     ComponentLoop::Install();
     auto object = std::make_shared<SceneObject>(Key{}, std::move(name));
     std::shared_ptr<Transform> transform;
-    if (rect)
-        transform = std::make_shared<RectTransform>();
-    else
+    if (rect) {
+        auto rectTransform = std::make_shared<RectTransform>();
+        object->rect_ = rectTransform.get();
+        transform = std::move(rectTransform);
+    } else {
         transform = std::make_shared<Transform>();
+    }
     transform->owner_ = object.get();
     object->components_.push_back(transform);
     SceneObject& result = *object;
@@ -88,9 +91,7 @@ Transform& SceneObject::GetTransform() const {
     return static_cast<Transform&>(*components_.front());
 }
 
-RectTransform* SceneObject::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(components_.front().get());
-}
+RectTransform* SceneObject::GetRectTransform() const { return rect_; }
 
 RectTransform& SceneObject::EnsureRectTransform() {
     if (auto* existing = GetRectTransform()) return *existing;
@@ -99,6 +100,7 @@ RectTransform& SceneObject::EnsureRectTransform() {
     auto rect = std::make_shared<RectTransform>();
     rect->owner_ = this;
     components_.front() = rect;
+    rect_ = rect.get();
     static_cast<Transform&>(*rect).CopyPlacementFrom(*old);
     old->destroyed_ = true;
     KeepUntilEndOfFrame(old);
@@ -222,8 +224,10 @@ void SceneObject::RefreshActiveState(bool notifyParent) {
     const bool parentActive =
         parent_ ? parent_->activeInHierarchy_ : (scene_ != nullptr && scene_->loaded_);
     recompute(recompute, *this, parentActive);
+    // Hooks may add or remove components: each object's list is walked as a copy.
+    std::vector<std::shared_ptr<Component>> components;
     for (const auto& o : changed) {
-        const auto components = o->components_;
+        components.assign(o->components_.begin(), o->components_.end());
         for (const auto& c : components) RefreshComponent(*c);
     }
     if (notifyParent && !changed.empty() && changed.front().get() == this && parent_)

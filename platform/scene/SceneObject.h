@@ -166,6 +166,9 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::shared_ptr<SceneObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    // The transform (the first component) when it is a RectTransform; asked for
+    // all the time, so not found by a cast.
+    RectTransform* rect_ = nullptr;
     std::shared_ptr<const TemplateBuilder> builder_;
 };
 
@@ -182,6 +185,7 @@ T& SceneObject::AddComponent(Args&&... args) {
     } else {
         if constexpr (requires { T::RequiresRectTransform; }) EnsureRectTransform();
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
+        component->frameHooks_ = ComponentLoop::HooksOf<T>();
         T& result = *component;
         AttachComponent(component);
         return result;

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-Transform::Transform() { frameHooks_ = false; }
+Transform::Transform() { frameHooks_ = 0; }
 
 Transform* Transform::Parent() const {
     SceneObject* parent = Object().Parent();

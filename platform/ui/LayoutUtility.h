@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -30,14 +32,26 @@ public:
                                    float defaultValue);
 
     // The components of `object` implementing I that are active and enabled.
+    // Showing or hiding a window asks this of thousands of components, and a
+    // failing cross cast compares type names: activity is asked first, and
+    // whether a class implements I is remembered per class. Main thread only.
     template <typename I>
     static std::vector<I*> ActiveComponents(const SceneObject& object) {
         std::vector<I*> result;
-        for (I* candidate : object.GetComponents<I>())
-            if (const auto* c = dynamic_cast<const Component*>(candidate);
-                c && c->IsActiveAndEnabled())
-                result.push_back(candidate);
+        for (Component* c : object.Components())
+            if (c->IsActiveAndEnabled() && Implements<I>(*c)) result.push_back(dynamic_cast<I*>(c));
         return result;
+    }
+
+private:
+    template <typename I>
+    static bool Implements(const Component& component) {
+        static std::unordered_map<const std::type_info*, bool> known;
+        const std::type_info* type = &typeid(component);
+        auto found = known.find(type);
+        if (found == known.end())
+            found = known.emplace(type, dynamic_cast<const I*>(&component) != nullptr).first;
+        return found->second;
     }
 };
 
