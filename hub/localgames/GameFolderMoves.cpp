@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include "hub/localgames/CacheWorker.h"
 #include "hub/localgames/ZipArchiveExtractor.h"
 #include "platform/core/Exception.h"
 
@@ -63,8 +64,11 @@ void GameFolderMoves::Remove(const fs::path& folder) {
     const auto aside = SetAsideFolderFor(folder);
     Rename(folder, aside);
     SyncFolder(aside.parent_path());
-    std::error_code error;
-    fs::remove_all(aside, error);
+    // A build's files take tens of milliseconds to delete: not a frame's time.
+    CacheWorker().Run([aside] {
+        std::error_code error;
+        fs::remove_all(aside, error);
+    });
 }
 
 std::optional<fs::path> GameFolderMoves::SwapIn(const fs::path& incoming, const fs::path& folder) {

@@ -16,8 +16,9 @@ struct GameFolderMoves {
     // Where a game is assembled (unpacked and rewritten) before it is swapped in.
     static std::filesystem::path IncomingFolderFor(const std::filesystem::path& folder);
 
-    // Renames the folder aside, then deletes it, so a folder is either whole or
-    // gone. IOException when it cannot be renamed; nothing is deleted then.
+    // Renames the folder aside, so a folder is either whole or gone, and has its
+    // files deleted on the cache worker (the start-up sweep removes what a kill
+    // left of them). IOException when it cannot be renamed; nothing is deleted then.
     static void Remove(const std::filesystem::path& folder);
 
     // Puts `incoming` in the place of `folder`. An existing folder is exchanged

@@ -5,26 +5,13 @@
 
 #include <fmt/format.h>
 
+#include "hub/localgames/CacheWorker.h"
 #include "hub/localgames/DirectoryGameComparer.h"
 #include "platform/core/DotNetText.h"
 #include "platform/core/File.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/EngineLog.h"
-#include "platform/tasks/BackgroundWorker.h"
 
 namespace hub {
-
-namespace {
-
-// Unpacking runs on a thread of its own, one game at a time.
-platform::BackgroundWorker& UnpackWorker() {
-    // The engine receives the completions, so it must outlive the worker.
-    platform::Engine::Instance();
-    static platform::BackgroundWorker worker;
-    return worker;
-}
-
-}  // namespace
 
 LocalGamesPersistentStorageDirector::LocalGamesPersistentStorageDirector(
     std::shared_ptr<ILocalGamesStructureDirector> localGamesStructureDirector,
@@ -84,7 +71,7 @@ platform::Task<PreparedGameFolder> LocalGamesPersistentStorageDirector::PrepareI
     std::shared_ptr<IDirectoryGameComparer> gameDirectory,
     std::shared_ptr<ILocalGamesStructureDirector> structureDirector, std::string id,
     std::string zipSourcePath, platform::CancellationToken token) {
-    return UnpackWorker().RunAsync<PreparedGameFolder>(
+    return CacheWorker().RunAsync<PreparedGameFolder>(
         [gameDirectory = std::move(gameDirectory), structureDirector = std::move(structureDirector),
          id = std::move(id), zipSourcePath = std::move(zipSourcePath), token = std::move(token)] {
             return Prepare(*gameDirectory, *structureDirector, id, zipSourcePath, token);
@@ -114,8 +101,6 @@ platform::Task<LocalCachedGameData> LocalGamesPersistentStorageDirector::SaveInB
     }
     co_return self->Complete(prepared);
 }
-
-void LocalGamesPersistentStorageDirector::WaitForBackgroundWork() { UnpackWorker().WaitUntilIdle(); }
 
 std::optional<LocalCachedGameData> LocalGamesPersistentStorageDirector::TryGetCachedGameData(
     const std::string& id) {

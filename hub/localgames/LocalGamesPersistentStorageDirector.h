@@ -46,10 +46,6 @@ public:
     // "{id=size}" for each game in list order.
     std::string GetDebugSizeInfo() const;
 
-    // Blocks until the background saves begun so far have done their off-thread
-    // part; they come back to the main thread in a later frame.
-    static void WaitForBackgroundWork();
-
 private:
     // Unpacks and rewrites beside the cache; touches no member of the director.
     static PreparedGameFolder Prepare(IDirectoryGameComparer& gameDirectory,

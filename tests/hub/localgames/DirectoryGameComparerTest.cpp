@@ -1,12 +1,15 @@
 #include "hub/localgames/DirectoryGameComparer.h"
 
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "hub/localgames/CacheWorker.h"
 #include "hub/localgames/CachedGameExceptions.h"
 #include "hub/localgames/LocalSaver.h"
 #include "hub/localgames/RelativeDirectoryStructureService.h"
@@ -322,6 +325,34 @@ TEST_F(DirectoryGameComparerTest, ReSavingAndDeletingLeaveNoWorkFoldersBehind) {
     EXPECT_EQ(Tree(Persistent()),
               (std::vector<std::string>{"g@1", "g@1/Build", "g@1/Build/game.data", "g@1/index.html"}));
     games.Delete("g@1");
+    EXPECT_TRUE(Tree(Persistent()).empty());
+}
+
+TEST_F(DirectoryGameComparerTest, OldCopiesAreSetAsideAtOnceAndDeletedOnTheCacheWorker) {
+    DirectoryGameComparer games;
+    games.ExtractZipAndSave("g@1", Download("first", 100));
+    // Holds the worker until released, or until the test ends whatever happens.
+    struct Gate {
+        std::promise<void> release;
+        bool open = false;
+        void Open() {
+            if (!std::exchange(open, true)) release.set_value();
+        }
+        ~Gate() { Open(); }
+    } gate;
+    hub::CacheWorker().Run([held = gate.release.get_future().share()] { held.wait(); });
+
+    games.ExtractZipAndSave("g@1", Download("second", 300));
+    games.Delete("g@1");
+    EXPECT_FALSE(fs::exists(Persistent() / "g@1"));
+    EXPECT_TRUE(Ids(games).empty());
+    std::vector<std::string> aside;
+    for (const auto& entry : fs::directory_iterator(Persistent()))
+        aside.push_back(entry.path().filename().string());
+    EXPECT_EQ(aside.size(), 2u) << "both copies wait, set aside, for the worker";
+    for (const auto& name : aside) EXPECT_TRUE(name.starts_with(".removing-")) << name;
+
+    gate.Open();
     EXPECT_TRUE(Tree(Persistent()).empty());
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "hub/localgames/CacheWorker.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "tests/support/SourceTree.h"
@@ -26,7 +27,10 @@ protected:
         platform::PlayerPrefs::SetStorageFolder(PrefsFolder());
         std::filesystem::create_directories(Downloads());
     }
-    void TearDown() override { platform::Application::Reset(); }
+    void TearDown() override {
+        hub::CacheWorker().WaitUntilIdle();
+        platform::Application::Reset();
+    }
 
     std::filesystem::path Persistent() const { return root_.Path() / "persistent"; }
     std::filesystem::path PrefsFolder() const { return root_.Path() / "prefs"; }
@@ -49,8 +53,10 @@ protected:
         std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
     }
 
-    // Every path under `folder`, relative, sorted.
+    // Every path under `folder`, relative, sorted, once the cache's background
+    // deletions are done.
     static std::vector<std::string> Tree(const std::filesystem::path& folder) {
+        hub::CacheWorker().WaitUntilIdle();
         std::vector<std::string> paths;
         if (!std::filesystem::exists(folder)) return paths;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))

@@ -8,7 +8,7 @@
 
 #include "hub/catalog/GamePreviewModel.h"
 #include "hub/hosting/WebViewProvider.h"
-#include "hub/localgames/LocalGamesPersistentStorageDirector.h"
+#include "hub/localgames/CacheWorker.h"
 #include "hub/runtime/FSMCore.h"
 #include "hub/runtime/MainSceneInstaller.h"
 #include "hub/ui/WindowsConductorUI.h"
@@ -44,7 +44,7 @@ protected:
     bool RunUntilState(int maxFrames = 3000) {
         return scope.Frames().RunUntil(
             [this] {
-                hub::LocalGamesPersistentStorageDirector::WaitForBackgroundWork();
+                hub::CacheWorker().WaitUntilIdle();
                 return ActiveIs<T>();
             },
             maxFrames);
