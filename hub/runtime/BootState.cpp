@@ -9,7 +9,7 @@
 #include "framework/log/Log.h"
 #include "framework/remotelog/LogRemote.h"
 #include "hub/accounts/IAuthDirector.h"
-#include "hub/analytics/FirebaseAnalyticsProviderStub.h"
+#include "hub/analytics/FirebaseAnalyticsProvider.h"
 #include "hub/ads/TimeControlledAdDirector.h"
 #include "hub/analytics/PlayInstallReferrerManager.h"
 #include "hub/core/IAdsDirector.h"
@@ -27,6 +27,8 @@
 #include "hub/ui/StagedProgress.h"
 #include "hub/ui/WindowsConductorUI.h"
 #include "platform/core/DotNetText.h"
+#include "platform/sdk/firebase/SimulatedFirebaseAnalytics.h"
+#include "platform/sdk/firebase/SimulatedFirebaseApp.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tasks/UnobservedFailure.h"
 #include "platform/tasks/WhenAll.h"
@@ -49,13 +51,15 @@ BootState::BootState(std::shared_ptr<FSMCore> fsm, std::shared_ptr<IAuthDirector
                      std::shared_ptr<IRemoteConfigDirector> remoteConfig,
                      std::shared_ptr<ScreenBlockerDirector> screenBlocker,
                      std::shared_ptr<IAnalyticsDirector> analyticsDirector,
-                     std::shared_ptr<AppsFlyerAnalyticsProviderStub> appsFlyer,
+                     std::shared_ptr<AppsFlyerAnalyticsProvider> appsFlyer,
                      std::shared_ptr<IOrientationDirector> orientationDirector,
                      std::shared_ptr<IServerSelectionDirector> serverSelectionDirector,
                      std::shared_ptr<IAdsDirector> adsDirector, std::shared_ptr<WindowsConductorUI> conductor)
     : _fsm(*fsm),
       _authDirector(std::move(authDirector)),
-      _firebase(std::make_shared<FirebaseAnalyticsProviderStub>()),
+      // The desktop build's Firebase library is its simulation.
+      _firebase(std::make_shared<FirebaseAnalyticsProvider>(std::make_shared<platform::firebase::SimulatedFirebaseApp>(),
+                                                            std::make_shared<platform::firebase::SimulatedFirebaseAnalytics>())),
       _appsFlyer(std::move(appsFlyer)),
       _conductor(std::move(conductor)),
       _hubCatalog(std::move(hubCatalog)),

@@ -6,7 +6,7 @@
 
 #include "framework/fsm/IState.h"
 #include "hub/accounts/IAuthDirector.h"
-#include "hub/analytics/AppsFlyerAnalyticsProviderStub.h"
+#include "hub/analytics/AppsFlyerAnalyticsProvider.h"
 #include "hub/catalog/IHubCatalogDirector.h"
 #include "hub/catalog/IHubCategoryDirector.h"
 #include "hub/core/IAdsDirector.h"
@@ -33,7 +33,7 @@ class BootState final : public framework::IQuiteState {
 public:
     using Inject = platform::Deps<FSMCore, IAuthDirector, IHubCatalogDirector, IHubCategoryDirector,
                                   IRemoteConfigDirector, ScreenBlockerDirector, IAnalyticsDirector,
-                                  AppsFlyerAnalyticsProviderStub, IOrientationDirector,
+                                  AppsFlyerAnalyticsProvider, IOrientationDirector,
                                   IServerSelectionDirector, IAdsDirector, WindowsConductorUI>;
 
     BootState(std::shared_ptr<FSMCore> fsm, std::shared_ptr<IAuthDirector> authDirector,
@@ -42,7 +42,7 @@ public:
               std::shared_ptr<IRemoteConfigDirector> remoteConfig,
               std::shared_ptr<ScreenBlockerDirector> screenBlocker,
               std::shared_ptr<IAnalyticsDirector> analyticsDirector,
-              std::shared_ptr<AppsFlyerAnalyticsProviderStub> appsFlyer,
+              std::shared_ptr<AppsFlyerAnalyticsProvider> appsFlyer,
               std::shared_ptr<IOrientationDirector> orientationDirector,
               std::shared_ptr<IServerSelectionDirector> serverSelectionDirector,
               std::shared_ptr<IAdsDirector> adsDirector, std::shared_ptr<WindowsConductorUI> conductor);

@@ -3,7 +3,6 @@
 #include "hub/accounts/AuthSimulation.h"
 #include "hub/ads/TimeControlledAdDirector.h"
 #include "hub/analytics/AnalyticsSimulation.h"
-#include "hub/analytics/AppsFlyerAnalyticsProviderStub.h"
 #include "hub/catalog/HubCatalogDirector.h"
 #include "hub/catalog/HubCategoryDirector.h"
 #include "hub/catalog/SpriteLazyLoaderDirector.h"
@@ -83,8 +82,6 @@ void ProjectInstaller::BindDirectories(platform::DiContainer& container) {
 
 void ProjectInstaller::BindProviders(platform::DiContainer& container) {
     container.BindInterfacesTo<WebViewProvider>().AsSingle();
-    // The boot still starts the attribution service through its no-op.
-    container.Bind<AppsFlyerAnalyticsProviderStub>().AsSingle();
     container.Bind<AppsFlyerAnalyticsProvider>().FromMethod(&AnalyticsSimulation::MakeAppsFlyer).AsSingle();
 }
 

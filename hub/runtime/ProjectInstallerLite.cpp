@@ -3,7 +3,8 @@
 #include "hub/accounts/AuthStub.h"
 #include "hub/ads/AdsStub.h"
 #include "hub/analytics/AnalyticsStub.h"
-#include "hub/analytics/AppsFlyerAnalyticsProviderStub.h"
+#include "hub/analytics/AnalyticsSimulation.h"
+#include "hub/analytics/AppsFlyerAnalyticsProvider.h"
 #include "hub/catalog/HubCatalogDirector.h"
 #include "hub/catalog/HubCategoryDirector.h"
 #include "hub/core/HubSettings.h"
@@ -56,7 +57,7 @@ void ProjectInstallerLite::BindDirectories(platform::DiContainer& container) {
     container.Bind<IServerSelectionDirector>().To<ServerSelectionDirector>().AsSingle();
     container.Bind<IRecentlyPlayedGamesDirector>().To<RecentlyPlayedGamesDirector>().AsSingle();
     container.BindInterfacesTo<HubCategoryDirector>().AsSingle();
-    container.Bind<AppsFlyerAnalyticsProviderStub>().AsSingle();
+    container.Bind<AppsFlyerAnalyticsProvider>().FromMethod(&AnalyticsSimulation::MakeAppsFlyer).AsSingle();
 }
 
 void ProjectInstallerLite::BindStubs(platform::DiContainer& container) {

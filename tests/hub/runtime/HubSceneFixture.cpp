@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "framework/windows/WindowUI.h"
-#include "hub/analytics/AppsFlyerAnalyticsProviderStub.h"
+#include "hub/analytics/AnalyticsSimulation.h"
 #include "hub/localgames/LocalGamesPersistentStorageDirector.h"
 #include "hub/localgames/LocalGamesStructureDirector.h"
 #include "hub/localgames/RecentlyPlayedGamesDirector.h"
@@ -84,7 +84,7 @@ void HubSceneFixture::Start() {
     project.Bind<hub::IAuthDirector>().FromInstance(auth);
     project.Bind<hub::IAdsDirector>().FromInstance(ads);
     project.Bind<hub::IWebGameProvider, hub::IWebViewGame>().FromInstance(provider);
-    project.Bind<hub::AppsFlyerAnalyticsProviderStub>().AsSingle();
+    project.Bind<hub::AppsFlyerAnalyticsProvider>().FromMethod(&hub::AnalyticsSimulation::MakeAppsFlyer).AsSingle();
 
     scene = std::make_unique<platform::DiContainer>(project);
     auto installer = std::make_shared<hub::MainSceneInstaller>(camera->GetComponent<platform::Camera>());

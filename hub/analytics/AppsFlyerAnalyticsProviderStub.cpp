@@ -1,9 +1,0 @@
-#include "hub/analytics/AppsFlyerAnalyticsProviderStub.h"
-
-namespace hub {
-
-platform::Task<> AppsFlyerAnalyticsProviderStub::InitializeSdkAsync(platform::CancellationToken) {
-    return platform::Task<>::CompletedTask();
-}
-
-}  // namespace hub
