@@ -170,14 +170,21 @@ TEST_F(DesktopWindowTest, ADragOnAScrollViewMovesItsContent) {
 TEST_F(DesktopWindowTest, TheWheelScrollsTheViewUnderThePointer) {
     auto [scroll, content] = ScrollView();
     MoveTo(150, 200);
-    // X gives the wheel as buttons 4 (away from the person) and 5 (towards).
-    FakeButton(5, true);
-    FakeButton(5, false);
-    ASSERT_TRUE(RunUntil([&] { return content->AnchoredPosition().y > 0; }));
+    // X gives the wheel as buttons 4 (away from the person) and 5 (towards). A
+    // smooth-scrolling device may spend its first notch in a direction setting
+    // the baseline of its deltas, so the wheel turns until the view follows.
+    const auto turnUntil = [&](int wheelButton, const std::function<bool()>& moved) {
+        for (int notch = 0; notch < 5; ++notch) {
+            FakeButton(wheelButton, true);
+            FakeButton(wheelButton, false);
+            if (testsupport::RunFramesUntil(scope.Frames(), moved, std::chrono::seconds(4))) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(turnUntil(5, [&] { return content->AnchoredPosition().y > 0; }));
+    scope.Step(5);
     const float down = content->AnchoredPosition().y;
-    FakeButton(4, true);
-    FakeButton(4, false);
-    ASSERT_TRUE(RunUntil([&] { return content->AnchoredPosition().y < down; }));
+    ASSERT_TRUE(turnUntil(4, [&] { return content->AnchoredPosition().y < down; }));
     EXPECT_FALSE(Input::GetMouseButton(0));
 }
 
