@@ -20,6 +20,7 @@
 #include "app/devbackend/AccountServerRoute.h"
 #include "app/devbackend/DevBackendContent.h"
 #include "app/devbackend/RemoteConfigRoute.h"
+#include "app/devbackend/RoutesPage.h"
 #include "app/devbackend/StatisticsRoute.h"
 #include "hub/core/HubSettings.h"
 #include "hub/core/CatalogJson.h"
@@ -221,7 +222,10 @@ struct DevBackend::State {
             return SetJson(response, reply->status, std::move(reply->body));
         if (auto reply = RemoteConfigRoute::Answer(options.contentFolder, path))
             return SetJson(response, reply->status, WithBase(std::move(reply->body)));
-        if (path == "/ping") {
+        if (path == RoutesPage::Path) {
+            response.status = 200;
+            response.set_content(RoutesPage::Html(baseAddress, FirstCategoryId()), std::string(RoutesPage::ContentType));
+        } else if (path == "/ping") {
             SetJson(response, 200, MessageJson("pong"));
         } else if (path == "/catalog") {
             const auto page = PageOf(request);
@@ -252,6 +256,14 @@ struct DevBackend::State {
             response.status = 200;
             response.set_content(std::move(bytes), DevBackendContent::ContentType(*file));
         }
+    }
+
+    std::optional<std::string> FirstCategoryId() const {
+        const auto categories = content->Categories();
+        if (!categories || !categories->data) return std::nullopt;
+        for (const CategoryDTO& category : *categories->data)
+            if (category.id) return category.id;
+        return std::nullopt;
     }
 
     std::string WithBase(std::string text) const {

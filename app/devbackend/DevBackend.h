@@ -36,10 +36,12 @@ struct DevBackendOptions {
 
 // The backend API of the hub for development runs and tests, served from a content folder
 // (see DevBackendContent; "${BASE}" there becomes the public base address):
+//   GET /                                a page listing these routes with an example each
 //   GET /ping                            {"message":"pong"}
 //   GET /catalog?page=N                  one page of the home catalog; "data" empty past the end
 //   GET /catalog/categories              every category with all its games
 //   GET /catalog/category/ID?page=N      one page of a category's games; "data" empty past the end
+//   GET /remote-config.json              the remote configuration values (see RemoteConfigRoute)
 //   POST /api/v1/collectbatch            a statistics batch; GET /debug/statistics: what came
 //                                        (see StatisticsRoute)
 //   POST /auth/master, POST /refresh, GET /user: the account server (see AccountServerRoute)
