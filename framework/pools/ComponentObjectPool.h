@@ -4,8 +4,7 @@
 #include <utility>
 
 #include "framework/pools/IComponentObjectPool.h"
-#include "framework/pools/ObjectPool.h"
-#include "platform/scene/Handle.h"
+#include "framework/pools/PlacingObjectPool.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
@@ -14,34 +13,21 @@ namespace framework {
 // A pool of plain components: the pool places, parents and switches their
 // objects on and off itself and calls no hook.
 template <typename T>
-class ComponentObjectPool : public ObjectPool<T>, public virtual IComponentObjectPool<T> {
+class ComponentObjectPool : public PlacingObjectPool<T, IComponentObjectPool<T>> {
     static_assert(std::is_base_of_v<platform::Component, T>, "a pool of components");
+    using Base = PlacingObjectPool<T, IComponentObjectPool<T>>;
 
 public:
     using Instance = PoolInstance<T>;
     using CreateFunction = typename IObjectPool<T>::CreateFunction;
 
     ComponentObjectPool(int capacity, platform::Transform* root, CreateFunction createInstance)
-        : ObjectPool<T>(capacity, std::move(createInstance)), _root(root) {}
+        : Base(capacity, root, std::move(createInstance)) {}
 
-    Instance Get() override {
-        return Get(platform::Vector3::Zero(), platform::Quaternion::Identity(), nullptr, true);
-    }
-
-    Instance Get(platform::Vector3 position, const platform::Quaternion& rotation) final {
-        return Get(position, rotation, nullptr, true);
-    }
-
-    Instance Get(platform::Transform* parent, bool inWorldSpace) final {
-        return Get(platform::Vector3::Zero(), platform::Quaternion::Identity(), parent,
-                   inWorldSpace);
-    }
-
-    Instance Get(platform::Vector3 position, const platform::Quaternion& rotation,
-                 platform::Transform* parent, bool inWorldSpace) final {
-        Instance instance = this->Take();
-        if (!instance) throw platform::NullReferenceException();
-        platform::Transform& transform = instance->GetTransform();
+private:
+    void Use(T& instance, platform::Vector3 position, const platform::Quaternion& rotation,
+             platform::Transform* parent, bool inWorldSpace) override {
+        platform::Transform& transform = instance.GetTransform();
         if (inWorldSpace) {
             transform.SetPositionAndRotation(position, rotation);
             transform.SetParent(parent, true);
@@ -49,23 +35,16 @@ public:
             transform.SetParent(parent, true);
             transform.SetLocalPositionAndRotation(position, rotation);
         }
-        instance->Object().SetActive(true);
-        return instance;
+        instance.Object().SetActive(true);
+    }
+
+    void Park(T& instance, platform::Transform* root) override {
+        instance.Object().SetActive(false);
+        instance.GetTransform().SetParent(root, true);
     }
 
     // A component whose object was destroyed counts as absent.
-    void Release(Instance instance) override {
-        if (!instance || !instance->IsAlive())
-            throw platform::InvalidOperationException("The element \"" + platform::TypeName<T>() +
-                                                      "\" is null!");
-        ObjectPool<T>::Release(instance);
-        instance->Object().SetActive(false);
-        instance->GetTransform().SetParent(_root.Get(), true);
-    }
-
-private:
-    // Where idle instances are parked.
-    platform::Handle<platform::Transform> _root;
+    bool IsAbsent(const Instance& instance) const override { return !instance || !instance->IsAlive(); }
 };
 
 }  // namespace framework
