@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,7 +12,7 @@ namespace hub {
 struct CommunityGameData {
     std::string name;
     std::string androidBundle;
-    std::string iosAppId;
+    std::int64_t iosAppId = 0;
     std::shared_ptr<platform::Sprite> icon;
 };
 

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "hub/ui/AuthenticationWindowMediatorUI.h"
 #include "hub/ui/BootHubWindowMediatorUI.h"
+#include "hub/ui/CommunityWindowMediatorUI.h"
+#include "hub/ui/DebugWindowMediatorUI.h"
 #include "hub/ui/GameLoadingWindowMediator.h"
 #include "hub/ui/LoadErrorWindowMediatorUI.h"
 #include "hub/ui/NoInternetWindowMediatorUI.h"
@@ -40,6 +43,18 @@ void WindowsConductorUI::OpenNoInternet() {
 
 void WindowsConductorUI::OpenRateUs() {
     _windowsManager->OpenWindow<RateUsWindowMediatorUI>({}, framework::OpenMode::Overlay, 0);
+}
+
+void WindowsConductorUI::OpenAuthRoot() {
+    _windowsManager->OpenWindow<AuthenticationWindowMediatorUI>({}, framework::OpenMode::Overlay, 0);
+}
+
+void WindowsConductorUI::OpenCommunity() {
+    _windowsManager->OpenWindow<CommunityWindowMediatorUI>({}, framework::OpenMode::Overlay, 0);
+}
+
+void WindowsConductorUI::OpenDebugWindow() {
+    _windowsManager->OpenWindow<DebugWindowMediatorUI>({}, framework::OpenMode::Overlay, 0);
 }
 
 }  // namespace hub

@@ -31,6 +31,9 @@ public:
     void OpenLoadError(std::function<void()> retryAction);
     void OpenNoInternet();
     void OpenRateUs();
+    void OpenAuthRoot();
+    void OpenCommunity();
+    void OpenDebugWindow();
 
     // The lowest open window of the class; none: ArgumentOutOfRangeException.
     template <framework::MediatorClass T>

@@ -195,7 +195,9 @@ public:
     }
     void StartSessionReport() override { Add("StartSessionReport"); }
     void SendInstallEvent() override { Add("SendInstallEvent"); }
-    void OpenClickCrossPromo(const std::string&, std::int64_t, const std::string&) override { Add("OpenClickCrossPromo"); }
+    void OpenClickCrossPromo(const std::string& bundle, std::int64_t iosId, const std::string& place) override {
+        Add(fmt::format("OpenClickCrossPromo({}, {}, {})", bundle, iosId, place));
+    }
     void MenuShowBundle(const std::string&) override { Add("MenuShowBundle"); }
     bool MenuShowBundleOnce(const std::string&) override {
         Add("MenuShowBundle");

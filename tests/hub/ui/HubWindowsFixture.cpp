@@ -9,7 +9,7 @@
 
 namespace uitest {
 
-HubWindowsFixture::HubWindowsFixture() {
+HubWindowsFixture::HubWindowsFixture(const std::function<void(platform::DiContainer&)>& bind) {
     container.Bind<hub::IHubBoot>().FromInstance(boot);
     container.Bind<hub::INetworkReachability>().FromInstance(network);
     container.Bind<platform::IReviewManager>().FromInstance(review);
@@ -24,6 +24,7 @@ HubWindowsFixture::HubWindowsFixture() {
         })
         .AsSingle();
     container.Bind<hub::WindowsConductorUI>().AsSingle();
+    if (bind) bind(container);
     container.Start();
     manager = container.Resolve<framework::IWindowsManager>();
     conductor = container.Resolve<hub::WindowsConductorUI>();

@@ -72,7 +72,8 @@ private:
 // container, and the conductor in front of it.
 class HubWindowsFixture : public ::testing::Test {
 protected:
-    HubWindowsFixture();
+    // `bind` adds a test's own bindings before the container starts.
+    explicit HubWindowsFixture(const std::function<void(platform::DiContainer&)>& bind = {});
     ~HubWindowsFixture() override;
 
     // Runs a frame so new buttons are wired, then taps the object's centre.

@@ -1,0 +1,18 @@
+#include "hub/ui/DebugWindowViewUI.h"
+
+namespace hub {
+
+void DebugWindowViewUI::Start() {
+    for (const auto& button : _windowButtons)
+        if (auto* alive = button.Get())
+            subscriptions_.emplace_back(button,
+                                        alive->OnClickButton().Add([this](DebugWindowAction a) { ClickButton(a); }));
+}
+
+void DebugWindowViewUI::OnDestroy() {
+    for (const auto& [button, id] : subscriptions_)
+        if (auto* alive = button.Get()) alive->OnClickButton().Remove(id);
+    subscriptions_.clear();
+}
+
+}  // namespace hub
