@@ -4,6 +4,7 @@
 
 #include "framework/windows/WindowsFactory.h"
 #include "hub/ui/GameLoadingWindowMediator.h"
+#include "hub/ui/HiddenDebugButtons.h"
 #include "hub/ui/TemplateKit.h"
 #include "platform/scene/Resources.h"
 
@@ -31,6 +32,12 @@ platform::SceneObject& GameLoadingWindowTemplate::Build(platform::Transform* par
     auto& bar = TemplateKit::Node("ProgressBar", &root.GetTransform());
     TemplateKit::Place(bar, {0.5f, 0.5f}, {0, -40}, {720, 28});
     view._slider = &kit.ProgressBar(bar);
+
+    // A testers' corner: see through the view of the game being loaded.
+    auto& spy = TemplateKit::Node("SpyCorner", &root.GetTransform());
+    TemplateKit::Place(spy, {1, 1}, {0, 0}, {200, 200});
+    spy.GetRectTransform()->SetPivot({1, 1});
+    HiddenDebugButtons::Place(&spy.GetTransform(), HiddenDebugButtons::SpyOnLoadKey);
     return root;
 }
 

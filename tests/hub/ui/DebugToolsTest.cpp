@@ -174,6 +174,15 @@ TEST_F(DebugToolsTest, SixFingersSpyEveryFrameWhileTheyStay) {
     EXPECT_EQ(game->spyAlphas.size(), 4u);
 }
 
+TEST_F(DebugToolsTest, TheGameLoadingWindowCarriesTheSpyButton) {
+    conductor->OpenGameLoading();
+    scope.Step();
+    BindGame();
+    platform::Input::SetTouchCount(6);
+    scope.Step();
+    EXPECT_THAT(game->spyAlphas, ElementsAre(0.7f));
+}
+
 TEST_F(DebugToolsTest, TheEditorCloseButtonIsHiddenAndClosesWhatIsOpen) {
     auto& button = Hidden<hub::WebViewEditorCloseDebugButtonUI>(hub::HiddenDebugButtons::EditorCloseKey);
     EXPECT_FALSE(button.Object().ActiveSelf()) << "only the editor shows it";
