@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/log/Log.h"
 #include "hub/ui/AuthenticationWindowMediatorUI.h"
 #include "hub/ui/BootHubWindowMediatorUI.h"
 #include "hub/ui/CommunityWindowMediatorUI.h"
@@ -55,6 +56,19 @@ void WindowsConductorUI::OpenCommunity() {
 
 void WindowsConductorUI::OpenDebugWindow() {
     _windowsManager->OpenWindow<DebugWindowMediatorUI>({}, framework::OpenMode::Overlay, 0);
+}
+
+void WindowsConductorUI::OpenTab(UserPanelType tab) {
+    switch (tab) {
+        case UserPanelType::Settings:
+            OpenAuthRoot();
+            return;
+        case UserPanelType::Community:
+            OpenCommunity();
+            return;
+        default:
+            framework::Log::Warning("No window for the tab " + std::string(platform::ToString(tab)));
+    }
 }
 
 }  // namespace hub

@@ -6,6 +6,7 @@
 
 #include "framework/windows/IMediator.h"
 #include "framework/windows/IWindowsManager.h"
+#include "hub/ui/UserPanelType.h"
 #include "platform/core/Exception.h"
 #include "platform/di/Deps.h"
 
@@ -34,6 +35,9 @@ public:
     void OpenAuthRoot();
     void OpenCommunity();
     void OpenDebugWindow();
+    // The main window of a bottom-bar tab; nothing for a tab whose window
+    // this build does not have.
+    void OpenTab(UserPanelType tab);
 
     // The lowest open window of the class; none: ArgumentOutOfRangeException.
     template <framework::MediatorClass T>
