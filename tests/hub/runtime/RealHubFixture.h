@@ -1,0 +1,82 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/devbackend/DevBackend.h"
+#include "hub/catalog/GamePreviewModel.h"
+#include "hub/runtime/FSMCore.h"
+#include "hub/runtime/HubComposition.h"
+#include "platform/di/DiContainer.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/shell/DesktopWindow.h"
+#include "platform/webview/IWebView.h"
+#include "tests/support/SceneScope.h"
+#include "tests/support/ScopedLogCapture.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/WebViewFrames.h"
+
+namespace runtimetest {
+
+// The whole hub in one process as its program runs it: the full composition, the
+// development backend with the demo content, the real web view in the hub's
+// desktop window, an event system for taps. The data folder outlives a run, so a second composition finds the
+// first one's files.
+class RealHubFixture : public ::testing::Test {
+protected:
+    RealHubFixture();
+    ~RealHubFixture() override;
+    void SetUp() override;
+
+    // Starts a run of the full composition (a previous run must have ended).
+    void StartRun();
+    // Ends the run as the program's end does: scene, then project context.
+    void EndRun();
+
+    hub::FSMCore& Fsm() const;
+    platform::DiContainer& Scene() const { return composition_->Scene(); }
+    template <typename T>
+    bool RunUntilState() {
+        return RunUntil([&] { return dynamic_cast<const T*>(Fsm().Machine().ActiveState()) != nullptr; });
+    }
+    bool RunUntil(const std::function<bool()>& done);
+
+    // The first game of the home catalog with this bundle.
+    std::shared_ptr<const hub::GamePreviewModel> Game(const std::string& bundle) const;
+    // The game's web view, if one is shown.
+    static platform::IWebView* GameView();
+    // Clicks the demo game's button of this index (0 Save, 1 Load, 2 Rewarded,
+    // 3 Interstitial, 4 Close) as the page's own click handler sees one.
+    void ClickGameButton(int index);
+    // Whether the game's page has shown the hub's answer starting with this text.
+    bool GameHeard(const std::string& answer) const;
+    // Taps the scene object of this name as a player would.
+    bool Tap(const std::string& objectName);
+    // The windows open now, bottom first, by their template names.
+    static std::vector<std::string> OpenWindows();
+    // The machine's transitions since the fixture began, "BootState", ... in order.
+    std::vector<std::string> Transitions() const;
+    // Writes a picture of the window, web views included, into the build folder's screenshots.
+    // A few frames run first, so that a page just loaded has painted.
+    void Picture(const std::string& name);
+
+    testsupport::TempDir root_;
+    testsupport::SceneScope scope_;
+    mutable testsupport::ScopedLogCapture log_;
+    std::unique_ptr<hub::DevBackend> backend_;
+    std::vector<std::string> gameLines_;
+
+private:
+    void ListenToGame();
+
+    platform::Handle<platform::SceneObject> events_;
+    std::unique_ptr<hub::HubComposition> composition_;
+    std::unique_ptr<platform::DesktopWindow> window_;
+    std::size_t listened_ = 0;
+};
+
+}  // namespace runtimetest
