@@ -37,22 +37,25 @@ function(hub_test_executable name folder)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINK} hub_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
   # GTK's settings stay in memory: nothing of a test lands in the home folder.
-  set(environment "HUB_SOURCE_DIR=${PROJECT_SOURCE_DIR};GSETTINGS_BACKEND=memory")
+  # One value per property: the discovered tests' properties are written out as
+  # a flat list, where a list value would split into stray property names.
+  set(environment ENVIRONMENT "HUB_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+                  ENVIRONMENT_MODIFICATION "GSETTINGS_BACKEND=set:memory")
   if(ARG_POINTER_TESTS)
     gtest_discover_tests(${name}
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
       DISCOVERY_TIMEOUT 60
       TEST_FILTER "-${ARG_POINTER_TESTS}"
-      PROPERTIES ENVIRONMENT "${environment}")
+      PROPERTIES ${environment})
     gtest_discover_tests(${name}
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
       DISCOVERY_TIMEOUT 60
       TEST_FILTER "${ARG_POINTER_TESTS}"
-      PROPERTIES ENVIRONMENT "${environment}" RESOURCE_LOCK display_pointer)
+      PROPERTIES ${environment} RESOURCE_LOCK display_pointer)
   else()
     gtest_discover_tests(${name}
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
       DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "${environment}")
+      PROPERTIES ${environment})
   endif()
 endfunction()
