@@ -5,6 +5,7 @@
 #include "framework/fsm/LiteStateMachine.h"
 #include "hub/catalog/GamePreviewModel.h"
 #include "hub/ui/IHubBoot.h"
+#include "hub/ui/IHubGameLoader.h"
 #include "hub/runtime/ExternalGameDataArgs.h"
 #include "hub/runtime/ExternalGameLaunchStateArgs.h"
 #include "hub/runtime/NativeGameLaunchStateArgs.h"
@@ -23,10 +24,13 @@ namespace hub {
 // a game. The states are built through the container once the scene's bindings
 // are made and live as long as this machine; they keep a plain reference back to
 // it, since it owns them. Main thread only.
-class FSMCore final : public IHubBoot, public platform::IInitializable, public platform::IDisposable {
+class FSMCore final : public IHubBoot,
+                      public IHubGameLoader,
+                      public platform::IInitializable,
+                      public platform::IDisposable {
 public:
     using Inject = platform::Deps<platform::DiContainer>;
-    using Interfaces = platform::Implements<IHubBoot, platform::IInitializable, platform::IDisposable>;
+    using Interfaces = platform::Implements<IHubBoot, IHubGameLoader, platform::IInitializable, platform::IDisposable>;
 
     explicit FSMCore(std::shared_ptr<platform::DiContainer> container);
 
@@ -37,7 +41,7 @@ public:
 
     void Boot() override;
     void Menu();
-    void LoadGame(std::shared_ptr<const GamePreviewModel> data);
+    void LoadGame(std::shared_ptr<const GamePreviewModel> data) override;
     void LoadNativeGame(NativeGameLaunchStateArgs args);
     void LoadExternalGame(ExternalGameLaunchStateArgs args);
     void RunNativeGame(NativeGameStateArgs data);

@@ -9,6 +9,8 @@
 #include "hub/runtime/FSMCore.h"
 #include "hub/core/ISessionDirector.h"
 #include "hub/core/TasksExtensions.h"
+#include "hub/ui/CategoryWindowMediatorUI.h"
+#include "hub/ui/GameSelectionWindowMediatorUI.h"
 #include "hub/ui/WindowsConductorUI.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Application.h"
@@ -31,6 +33,11 @@ MenuState::MenuState(std::shared_ptr<FSMCore> fsm, std::shared_ptr<platform::Cam
 MenuState::~MenuState() = default;
 
 void MenuState::ActivateState(framework::IStateMachine&) {
+    std::shared_ptr<GameSelectionWindowMediatorUI> home;
+    std::shared_ptr<CategoryWindowMediatorUI> categories;
+    const bool hasHome = _conductor->TryGetExist(home);
+    const bool hasCategories = _conductor->TryGetExist(categories);
+    if (!hasHome && !hasCategories) _conductor->OpenGameSelection();
     if (_countEntered >= 1 && !_sessionDirector->IsRateUsView()) {
         _conductor->OpenRateUs();
         _sessionDirector->SetIsRateUsView(true);

@@ -7,6 +7,7 @@
 #include "hub/analytics/AppsFlyerAnalyticsProvider.h"
 #include "hub/catalog/HubCatalogDirector.h"
 #include "hub/catalog/HubCategoryDirector.h"
+#include "hub/catalog/SpriteLazyLoaderDirector.h"
 #include "hub/core/HubSettings.h"
 #include "hub/hosting/WebViewProvider.h"
 #include "hub/localgames/LocalGamesPersistentStorageDirector.h"
@@ -52,12 +53,13 @@ void ProjectInstallerLite::BindDirectories(platform::DiContainer& container) {
         })
         .AsSingle();
     container.BindInterfacesTo<GameAnalyticsRemoteConfigDirector>().AsSingle();
-    // The catalog director and the hub scene's states cannot be built without
-    // these: the reduced hub would not start.
+    // The catalog director, the hub scene's states and its catalog windows
+    // cannot be built without these: the reduced hub would not start.
     container.Bind<IServerSelectionDirector>().To<ServerSelectionDirector>().AsSingle();
     container.Bind<IRecentlyPlayedGamesDirector>().To<RecentlyPlayedGamesDirector>().AsSingle();
     container.BindInterfacesTo<HubCategoryDirector>().AsSingle();
     container.Bind<AppsFlyerAnalyticsProvider>().FromMethod(&AnalyticsSimulation::MakeAppsFlyer).AsSingle();
+    container.BindInterfacesTo<SpriteLazyLoaderDirector>().AsSingle();
 }
 
 void ProjectInstallerLite::BindStubs(platform::DiContainer& container) {

@@ -5,9 +5,11 @@
 #include "framework/log/Log.h"
 #include "hub/ui/AuthenticationWindowMediatorUI.h"
 #include "hub/ui/BootHubWindowMediatorUI.h"
+#include "hub/ui/CategoryWindowMediatorUI.h"
 #include "hub/ui/CommunityWindowMediatorUI.h"
 #include "hub/ui/DebugWindowMediatorUI.h"
 #include "hub/ui/GameLoadingWindowMediator.h"
+#include "hub/ui/GameSelectionWindowMediatorUI.h"
 #include "hub/ui/LoadErrorWindowMediatorUI.h"
 #include "hub/ui/NoInternetWindowMediatorUI.h"
 #include "hub/ui/RateUsWindowMediatorUI.h"
@@ -28,6 +30,14 @@ std::shared_ptr<GameLoadingWindowMediator> WindowsConductorUI::OpenGameLoading()
 
 std::shared_ptr<WebViewGameWindowMediatorUI> WindowsConductorUI::OpenWebViewGame() {
     return _windowsManager->OpenWindow<WebViewGameWindowMediatorUI>({}, framework::OpenMode::Overlay, 0);
+}
+
+std::shared_ptr<GameSelectionWindowMediatorUI> WindowsConductorUI::OpenGameSelection() {
+    return _windowsManager->OpenWindow<GameSelectionWindowMediatorUI>({}, framework::OpenMode::Overlay, 0);
+}
+
+void WindowsConductorUI::OpenCategories() {
+    _windowsManager->OpenWindow<CategoryWindowMediatorUI>({}, framework::OpenMode::Overlay, 0);
 }
 
 void WindowsConductorUI::OpenLoadError(std::function<void()> retryAction) {
@@ -60,6 +70,12 @@ void WindowsConductorUI::OpenDebugWindow() {
 
 void WindowsConductorUI::OpenTab(UserPanelType tab) {
     switch (tab) {
+        case UserPanelType::Home:
+            OpenGameSelection();
+            return;
+        case UserPanelType::Categories:
+            OpenCategories();
+            return;
         case UserPanelType::Settings:
             OpenAuthRoot();
             return;

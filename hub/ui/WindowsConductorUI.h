@@ -13,6 +13,7 @@
 namespace hub {
 
 class BootHubWindowMediatorUI;
+class GameSelectionWindowMediatorUI;
 class GameLoadingWindowMediator;
 class WebViewGameWindowMediatorUI;
 
@@ -28,6 +29,9 @@ public:
     std::shared_ptr<BootHubWindowMediatorUI> OpenBootHub();
     std::shared_ptr<GameLoadingWindowMediator> OpenGameLoading();
     std::shared_ptr<WebViewGameWindowMediatorUI> OpenWebViewGame();
+    // The home window.
+    std::shared_ptr<GameSelectionWindowMediatorUI> OpenGameSelection();
+    void OpenCategories();
     // The window gets the retry once it is open; it is not run here.
     void OpenLoadError(std::function<void()> retryAction);
     void OpenNoInternet();

@@ -72,6 +72,7 @@ PLATFORM_SIMPLE_EXCEPTION(ObjectDisposedException, InvalidOperationException,
 PLATFORM_SIMPLE_EXCEPTION(NullReferenceException, Exception,
                           "Object reference not set to an instance of an object.")
 PLATFORM_SIMPLE_EXCEPTION(InvalidCastException, Exception, "Specified cast is not valid.")
+PLATFORM_SIMPLE_EXCEPTION(AggregateException, Exception, "One or more errors occurred.")
 
 #undef PLATFORM_SIMPLE_EXCEPTION
 

@@ -62,7 +62,7 @@ TEST_P(BootFailureTest, AFailedStepOffersTheRetryAndTheRetryBootsAgain) {
     conductor->Get<hub::LoadErrorWindowMediatorUI>()->ProceedButtonAction(hub::LoadErrorWindowAction::Retry);
     ASSERT_TRUE(RunUntilState<hub::MenuState>());
     scope.Step();
-    EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_THAT(OpenWindows(), ElementsAre("GameSelectionWindow"));
     EXPECT_THAT(Transitions(), ElementsAre("BootState", "BootState", "MenuState"));
     EXPECT_EQ(analytics->Count("StartSessionReport"), 1);
 }

@@ -83,7 +83,7 @@ TEST_P(ExternalPlacementTest, TheGameRunsWithItsPlatformsAdsAndPlace) {
     provider->Close();
     EXPECT_TRUE(ActiveIs<hub::MenuState>());
     scope.Step();
-    EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_THAT(OpenWindows(), ElementsAre("GameSelectionWindow"));
     EXPECT_FALSE(provider->HasActiveGame());
     EXPECT_EQ(ads->bannerCalls.back(), false);
     EXPECT_EQ(platform::Screen::Orientation(), ScreenOrientation::Portrait);
@@ -112,7 +112,7 @@ TEST_F(ExternalGameTest, AGameOfNoKnownPlatformClosesItsFrameAndReturnsToTheMenu
     EXPECT_TRUE(ActiveIs<hub::MenuState>());
     EXPECT_EQ(platform::Screen::Orientation(), ScreenOrientation::Portrait);
     scope.Step();
-    EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_THAT(OpenWindows(), ElementsAre("GameSelectionWindow"));
     EXPECT_FALSE(provider->HasActiveGame());
     EXPECT_EQ(analytics->CountPrefix("BeginOpenedGame"), 0);
 }
@@ -127,7 +127,7 @@ TEST_F(ExternalGameTest, AReBootMidGameClosesItsViewAndTheNextGameOpens) {
     scope.Step();
     EXPECT_FALSE(view) << "the game's web view is gone";
     EXPECT_FALSE(provider->HasActiveGame());
-    EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_THAT(OpenWindows(), ElementsAre("GameSelectionWindow"));
     EXPECT_EQ(platform::Screen::Orientation(), ScreenOrientation::Portrait);
 
     fsm->LoadGame(OutsideGame("com.playgama.puzzle", ScreenOrientation::Portrait));

@@ -1,3 +1,4 @@
+#include "hub/catalog/SpriteLazyLoaderDirector.h"
 #include "tests/hub/runtime/HubSceneFixture.h"
 
 #include <filesystem>
@@ -79,6 +80,7 @@ void HubSceneFixture::Start() {
     project.BindInterfacesTo<hub::RecentlyPlayedGamesDirector>().AsSingle();
     project.Bind<hub::IHubCatalogDirector>().FromInstance(catalog);
     project.Bind<hub::IHubCategoryDirector>().FromInstance(category);
+    project.BindInterfacesTo<hub::SpriteLazyLoaderDirector>().AsSingle();
     project.Bind<hub::IOrientationDirector>().To<hub::OrientationDirector>().AsSingle().NonLazy();
     project.Bind<hub::IRemoteConfigDirector>().FromInstance(remote);
     project.Bind<hub::IAuthDirector>().FromInstance(auth);

@@ -47,7 +47,7 @@ TEST_F(MainRoadTest, BootMenuLoadLaunchPlayAndCloseFrameByFrame) {
     EXPECT_EQ(catalog->lastGroup, "null");
     EXPECT_EQ(catalog->lastBackupUrl, remote->values->ConfigLink.Value);
     scope.Step();
-    EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_THAT(OpenWindows(), ElementsAre("GameSelectionWindow"));
     EXPECT_TRUE(camera->ActiveSelf());
 
     // A tap on a game: the loading window, the download from the local server,
@@ -55,12 +55,12 @@ TEST_F(MainRoadTest, BootMenuLoadLaunchPlayAndCloseFrameByFrame) {
     fsm->LoadGame(NativeGame());
     EXPECT_TRUE(ActiveIs<hub::LoadState>());
     EXPECT_FALSE(camera->ActiveSelf());
-    EXPECT_THAT(OpenWindows(), ElementsAre("GameLoadingWindow"));
+    EXPECT_THAT(OpenWindows(), ElementsAre("GameSelectionWindow", "GameLoadingWindow"));
     ASSERT_TRUE(RunUntilState<hub::NativeGameLaunchState>());
     EXPECT_EQ(zipRequests, 1);
     EXPECT_TRUE(std::filesystem::exists(platform::Application::PersistentDataPath() / (std::string(NativeBundle) + "@1.2.3") /
                                         "index.html"));
-    EXPECT_THAT(OpenWindows(), ElementsAre("GameLoadingWindow", "WebViewGameWindow"));
+    EXPECT_THAT(OpenWindows(), ElementsAre("GameSelectionWindow", "GameLoadingWindow", "WebViewGameWindow"));
     auto window = conductor->Get<hub::WebViewGameWindowMediatorUI>();
     EXPECT_FALSE(window->View()->Object().ActiveSelf()) << "the frame waits hidden for the game";
     ASSERT_EQ(views.size(), 1u);
@@ -72,7 +72,7 @@ TEST_F(MainRoadTest, BootMenuLoadLaunchPlayAndCloseFrameByFrame) {
     GameStarts();
     EXPECT_TRUE(ActiveIs<hub::NativeGameState>());
     scope.Step();
-    EXPECT_THAT(OpenWindows(), ElementsAre("WebViewGameWindow"));
+    EXPECT_THAT(OpenWindows(), ElementsAre("GameSelectionWindow", "WebViewGameWindow"));
     EXPECT_TRUE(window->View()->Object().ActiveSelf());
 
     // Commands are answered through the page.
@@ -88,7 +88,7 @@ TEST_F(MainRoadTest, BootMenuLoadLaunchPlayAndCloseFrameByFrame) {
     GameSends("CloseGame");
     EXPECT_TRUE(ActiveIs<hub::MenuState>());
     scope.Step();
-    EXPECT_THAT(OpenWindows(), ElementsAre("RateUsWindow")) << "the second entry of a run offers the rate-us window";
+    EXPECT_THAT(OpenWindows(), ElementsAre("GameSelectionWindow", "RateUsWindow")) << "the second entry of a run offers the rate-us window";
     EXPECT_FALSE(provider->HasActiveGame());
     EXPECT_TRUE(camera->ActiveSelf());
 

@@ -71,7 +71,7 @@ TEST_F(NativeGameTest, AReBootMidLaunchOrMidGameLeavesNoHostAndTheNextGameLaunch
         EXPECT_FALSE(provider->HasActiveGame());
         EXPECT_FALSE(view) << "the game's web view is gone";
         EXPECT_FALSE(Listening(port));
-        EXPECT_THAT(OpenWindows(), IsEmpty());
+        EXPECT_THAT(OpenWindows(), ElementsAre("GameSelectionWindow"));
         EXPECT_EQ(platform::Screen::Orientation(), platform::ScreenOrientation::Portrait);
     }
     const int port = Launch();
@@ -92,7 +92,7 @@ TEST_F(NativeGameTest, ACloseBeforeTheGameStartsReturnsToTheMenu) {
     GameSends("CloseGame");
     EXPECT_TRUE(ActiveIs<hub::MenuState>());
     scope.Step();
-    EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_THAT(OpenWindows(), ElementsAre("GameSelectionWindow"));
     EXPECT_FALSE(provider->HasActiveGame());
     EXPECT_FALSE(Listening(port));
     EXPECT_EQ(analytics->CountPrefix("OpenedGameInitialized"), 0);
@@ -126,7 +126,7 @@ TEST_P(FailedLoadTest, ReturnsToTheMenuWithARetryOfTheSameGame) {
                   attempt <= load.downloadFailures ? 1u : 0u);
     EXPECT_EQ(log->CountContaining("Load of com.mossfern.tidepool@1.2.3 failed"), 1u);
     scope.Step();
-    EXPECT_THAT(OpenWindows(), ElementsAre("LoadErrorWindow"));
+    EXPECT_THAT(OpenWindows(), ElementsAre("GameSelectionWindow", "LoadErrorWindow"));
     EXPECT_EQ(platform::Screen::Orientation(), platform::ScreenOrientation::Portrait);
 
     zipBroken = false;
@@ -148,7 +148,7 @@ TEST_F(NativeGameTest, APageThatNeverStartsIsLeftWithTheBackKey) {
     platform::Input::SetKey(platform::KeyCode::Escape, false);
     EXPECT_TRUE(ActiveIs<hub::MenuState>());
     scope.Step();
-    EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_THAT(OpenWindows(), ElementsAre("GameSelectionWindow"));
     EXPECT_FALSE(provider->HasActiveGame());
     EXPECT_FALSE(Listening(port));
 

@@ -52,7 +52,7 @@ TEST_F(ScreenBlockerDirectorTest, NoNetworkAtBootWaitsBehindTheNoNetworkWindowAn
     scope.Frames().Advance(1.1);
     EXPECT_TRUE(ActiveIs<hub::MenuState>());
     scope.Step();
-    EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_THAT(OpenWindows(), ElementsAre("GameSelectionWindow"));
     EXPECT_EQ(Boots(), 2);
     EXPECT_EQ(selection->step.calls, 1);
 }
@@ -65,14 +65,14 @@ TEST_F(ScreenBlockerDirectorTest, LosingTheNetworkOpensOneWindowHoweverManyLoops
     SetOnline(false);
     EXPECT_FALSE(watcher->HasNetwork());
     scope.Frames().Advance(1.1);
-    EXPECT_THAT(OpenWindows(), ElementsAre("NoInternetWindow"));
+    EXPECT_THAT(OpenWindows(), ElementsAre("GameSelectionWindow", "NoInternetWindow"));
     scope.Frames().Advance(3.0);
-    EXPECT_THAT(OpenWindows(), ElementsAre("NoInternetWindow"));
+    EXPECT_THAT(OpenWindows(), ElementsAre("GameSelectionWindow", "NoInternetWindow"));
 
     SetOnline(true);
     scope.Frames().Advance(1.1);
     scope.Step();
-    EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_THAT(OpenWindows(), ElementsAre("GameSelectionWindow"));
     EXPECT_EQ(Boots(), 2) << "the return boots once";
     EXPECT_TRUE(ActiveIs<hub::MenuState>());
 }
@@ -87,18 +87,18 @@ TEST_F(ScreenBlockerDirectorTest, AWindowThePlayerClosedIsNotFollowedByABoot) {
     EXPECT_EQ(Boots(), 1);
     SetOnline(false);
     scope.Frames().Advance(1.1);
-    EXPECT_THAT(OpenWindows(), ElementsAre("NoInternetWindow")) << "the blocked state was cleared";
+    EXPECT_THAT(OpenWindows(), ElementsAre("GameSelectionWindow", "NoInternetWindow")) << "the blocked state was cleared";
 }
 
 TEST_F(ScreenBlockerDirectorTest, HoldingTheKeyIStandsForALostNetwork) {
     StartInMenu();
     platform::Input::SetKey(platform::KeyCode::I, true);
     scope.Frames().Advance(1.1);
-    EXPECT_THAT(OpenWindows(), ElementsAre("NoInternetWindow"));
+    EXPECT_THAT(OpenWindows(), ElementsAre("GameSelectionWindow", "NoInternetWindow"));
     platform::Input::SetKey(platform::KeyCode::I, false);
     scope.Frames().Advance(1.1);
     scope.Step();
-    EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_THAT(OpenWindows(), ElementsAre("GameSelectionWindow"));
     EXPECT_EQ(Boots(), 2);
     platform::Input::Reset();
 }
@@ -110,7 +110,7 @@ TEST_F(ScreenBlockerDirectorTest, AfterDisposeNoLoopOpensAWindow) {
     watcher->ForceTryBlockAsync();
     SetOnline(false);
     scope.Frames().Advance(3.0);
-    EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_THAT(OpenWindows(), ElementsAre("GameSelectionWindow"));
 }
 
 TEST_F(ScreenBlockerDirectorTest, DisposingTheSceneClosesItsOpenWindows) {
