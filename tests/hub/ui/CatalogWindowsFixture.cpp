@@ -3,10 +3,7 @@
 #include "hub/ui/CatalogContainerHorizontal.h"
 #include "hub/ui/CatalogData.h"
 #include "hub/ui/CategoryData.h"
-#include "hub/ui/LoadErrorWindowMediatorUI.h"
 #include "hub/ui/ScrollerHorizontalScroll.h"
-#include "platform/webview/ScriptedWebView.h"
-#include "platform/webview/WebViewFactory.h"
 
 namespace uitest {
 
@@ -40,15 +37,10 @@ void CatalogServices::BindTo(platform::DiContainer& container) {
     container.Bind<hub::IHubGameLoader>().FromInstance(games);
 }
 
-CatalogWindowsFixture::CatalogWindowsFixture()
-    : HubWindowsFixture([this](platform::DiContainer& c) { BindTo(c); }) {
-    platform::WebViewFactory::SetBackend(platform::ScriptedWebView::Backend());
-}
-
-CatalogWindowsFixture::~CatalogWindowsFixture() { platform::WebViewFactory::ClearBackend(); }
+namespace {
 
 template <typename TRows>
-std::vector<std::string> CatalogWindowsFixture::Outline(const TRows& rows) {
+std::vector<std::string> RowOutline(const TRows& rows) {
     std::vector<std::string> outline;
     for (const auto& row : rows) {
         if (const auto* header = dynamic_cast<const hub::HeaderCatalog*>(row.get())) {
@@ -68,12 +60,12 @@ std::vector<std::string> CatalogWindowsFixture::Outline(const TRows& rows) {
     return outline;
 }
 
-template std::vector<std::string> CatalogWindowsFixture::Outline(
-    const std::vector<std::shared_ptr<hub::CatalogData>>&);
-template std::vector<std::string> CatalogWindowsFixture::Outline(
-    const std::vector<std::shared_ptr<hub::CategoryData>>&);
+}  // namespace
 
-std::vector<std::string> CatalogWindowsFixture::VisibleGames(platform::RecyclingListScroller& list) {
+std::vector<std::string> Outline(const std::vector<std::shared_ptr<hub::CatalogData>>& rows) { return RowOutline(rows); }
+std::vector<std::string> Outline(const std::vector<std::shared_ptr<hub::CategoryData>>& rows) { return RowOutline(rows); }
+
+std::vector<std::string> VisibleGames(platform::RecyclingListScroller& list) {
     std::vector<std::string> names;
     for (auto* cell : list.ActiveCellViews()) {
         if (auto* row = dynamic_cast<hub::ScrollerHorizontalScroll*>(cell)) {
@@ -84,16 +76,6 @@ std::vector<std::string> CatalogWindowsFixture::VisibleGames(platform::Recycling
         }
     }
     return names;
-}
-
-void CatalogWindowsFixture::ScrollTo(platform::RecyclingListScroller& list, float normalized) {
-    list.SetNormalizedScrollPosition(normalized);
-    scope.Step();
-}
-
-void CatalogWindowsFixture::TapRetry() {
-    const auto error = conductor->Get<hub::LoadErrorWindowMediatorUI>();
-    Tap(Find(error->View()->Object(), "RetryButton"));
 }
 
 }  // namespace uitest

@@ -9,9 +9,14 @@
 #include "hub/catalog/IHubCatalogDirector.h"
 #include "hub/catalog/IHubCategoryDirector.h"
 #include "hub/localgames/IRecentlyPlayedGamesDirector.h"
+#include "hub/ui/CatalogData.h"
+#include "hub/ui/CategoryData.h"
 #include "hub/ui/IHubGameLoader.h"
+#include "hub/ui/LoadErrorWindowMediatorUI.h"
 #include "platform/tasks/TaskCompletionSource.h"
 #include "platform/ui/RecyclingListScroller.h"
+#include "platform/webview/ScriptedWebView.h"
+#include "platform/webview/WebViewFactory.h"
 #include "tests/hub/runtime/RuntimeFakes.h"
 #include "tests/hub/ui/FakeSpriteLoader.h"
 #include "tests/hub/ui/HubWindowsFixture.h"
@@ -101,7 +106,7 @@ public:
 class ImpressionAnalytics final : public runtimetest::RecordingAnalytics {
 public:
     bool MenuShowBundleOnce(const std::string& bundle) override {
-        if (!table->emplace(bundle, 1).second) return false;
+        if (!table->CountOnce(bundle)) return false;
         shown.push_back(bundle);
         return true;
     }
@@ -129,22 +134,34 @@ struct CatalogServices {
     void BindTo(platform::DiContainer& container);
 };
 
-// The hub's windows with the catalog windows' services under the test's control;
-// web games are supported unless a test says otherwise.
-class CatalogWindowsFixture : protected CatalogServices, public HubWindowsFixture {
-protected:
-    CatalogWindowsFixture();
-    ~CatalogWindowsFixture() override;
+// What the rows of a list are: "H:<title>", "R<n>" (sideways), "C<n>" (container).
+std::vector<std::string> Outline(const std::vector<std::shared_ptr<hub::CatalogData>>& rows);
+std::vector<std::string> Outline(const std::vector<std::shared_ptr<hub::CategoryData>>& rows);
+// The names of the games in the visible cells, top to bottom.
+std::vector<std::string> VisibleGames(platform::RecyclingListScroller& list);
 
-    // What the rows of a list are: "H:<title>", "R<n>" (sideways), "C<n>" (container).
-    template <typename TRows>
-    static std::vector<std::string> Outline(const TRows& rows);
-    // The names of the games in the visible cells, top to bottom.
-    static std::vector<std::string> VisibleGames(platform::RecyclingListScroller& list);
+// The hub's windows over the catalog windows' services of `TServices`, made
+// before the windows' container; web games are supported.
+template <typename TServices>
+class CatalogWindowsTest : protected TServices, public HubWindowsFixture {
+protected:
+    CatalogWindowsTest() : HubWindowsFixture([this](platform::DiContainer& c) { this->BindTo(c); }) {
+        platform::WebViewFactory::SetBackend(platform::ScriptedWebView::Backend());
+    }
+    ~CatalogWindowsTest() override { platform::WebViewFactory::ClearBackend(); }
+
     // Moves the list and runs the frame that reports the move.
-    void ScrollTo(platform::RecyclingListScroller& list, float normalized);
+    void ScrollTo(platform::RecyclingListScroller& list, float normalized) {
+        list.SetNormalizedScrollPosition(normalized);
+        scope.Step();
+    }
     // The load-error window's Retry.
-    void TapRetry();
+    void TapRetry() {
+        const auto error = conductor->Get<hub::LoadErrorWindowMediatorUI>();
+        Tap(Find(error->View()->Object(), "RetryButton"));
+    }
 };
+
+using CatalogWindowsFixture = CatalogWindowsTest<CatalogServices>;
 
 }  // namespace uitest

@@ -65,11 +65,11 @@ protected:
 
 TEST_F(CategoryWindowTest, TheOverviewShowsAHeaderOverASidewaysRowPerCategory) {
     auto window = Open();
-    EXPECT_EQ(Outline(Active<hub::SplitCategoryController>(*window).Data()),
+    EXPECT_EQ(uitest::Outline(Active<hub::SplitCategoryController>(*window).Data()),
               (Rows{"H:Puzzles", "R4", "H:Quiet", "R0", "H:Merge", "R2"}));
     EXPECT_FALSE(TopPanel(*window));
     EXPECT_FALSE(Indicator(*window));
-    EXPECT_EQ(VisibleGames(*View(*window).Scroller()), (std::vector<std::string>{"p0", "p1", "p2", "p3", "m0", "m1"}));
+    EXPECT_EQ(uitest::VisibleGames(*View(*window).Scroller()), (std::vector<std::string>{"p0", "p1", "p2", "p3", "m0", "m1"}));
     EXPECT_TRUE(analytics->shown.empty()) << "sideways rows count no impressions";
 }
 
@@ -92,13 +92,13 @@ TEST_F(CategoryWindowTest, AHeaderTapShowsTheCategoryWithItsTitleAndIndicatorUnt
     EXPECT_TRUE(TopPanel(*window));
     EXPECT_TRUE(Indicator(*window));
     EXPECT_EQ(View(*window)._categoryHeader->Text(), "Puzzles");
-    EXPECT_TRUE(VisibleGames(*View(*window).Scroller()).empty()) << "the overview's cells are gone";
+    EXPECT_TRUE(uitest::VisibleGames(*View(*window).Scroller()).empty()) << "the overview's cells are gone";
 
     AnswerPuzzles(true, 7);
     EXPECT_FALSE(Indicator(*window));
     EXPECT_TRUE(TopPanel(*window));
-    EXPECT_EQ(Outline(single.Data()), (Rows{"C3", "C3", "C1"}));
-    EXPECT_EQ(VisibleGames(*View(*window).Scroller()).size(), 7u);
+    EXPECT_EQ(uitest::Outline(single.Data()), (Rows{"C3", "C3", "C1"}));
+    EXPECT_EQ(uitest::VisibleGames(*View(*window).Scroller()).size(), 7u);
     EXPECT_EQ(analytics->shown.size(), 7u) << "the first rows come from the list's own reload and count";
 }
 
@@ -114,11 +114,11 @@ TEST_F(CategoryWindowTest, PagingAsksForThreeAndRebuildsFromTheWholeCategory) {
     EXPECT_EQ(categories->asked, (Asked{{"puzzle", 15}, {"puzzle", 3}}));
     const float position = list.ScrollPosition();
     AnswerPuzzles(true, 33);
-    EXPECT_EQ(Outline(single.Data()).size(), 11u);
+    EXPECT_EQ(uitest::Outline(single.Data()).size(), 11u);
     EXPECT_FLOAT_EQ(list.ScrollPosition(), position);
 
     categories->categoryUpdate.Raise("merge");
-    EXPECT_EQ(Outline(single.Data()).size(), 11u) << "updates of other categories are ignored";
+    EXPECT_EQ(uitest::Outline(single.Data()).size(), 11u) << "updates of other categories are ignored";
 }
 
 TEST_F(CategoryWindowTest, ExitCategoryReturnsToANewOverview) {
@@ -126,11 +126,11 @@ TEST_F(CategoryWindowTest, ExitCategoryReturnsToANewOverview) {
     OpenPuzzles(*window);
     AnswerPuzzles(true, 3);
     Tap(Find(View(*window).Object(), "ExitCategoryButton"));
-    EXPECT_EQ(Outline(Active<hub::SplitCategoryController>(*window).Data()).size(), 6u);
+    EXPECT_EQ(uitest::Outline(Active<hub::SplitCategoryController>(*window).Data()).size(), 6u);
     EXPECT_FALSE(TopPanel(*window));
     EXPECT_FALSE(Indicator(*window));
     scope.Step();
-    EXPECT_EQ(VisibleGames(*View(*window).Scroller()).front(), "p0");
+    EXPECT_EQ(uitest::VisibleGames(*View(*window).Scroller()).front(), "p0");
     EXPECT_THROW(window->ProcessClickButton(CategoryWindowAction::Unknown), platform::ArgumentOutOfRangeException);
 }
 
@@ -174,8 +174,8 @@ TEST_F(CategoryWindowTest, AFailedFirstPageOffersARetryThatShowsTheCategory) {
     EXPECT_EQ(categories->asked, (Asked{{"puzzle", 15}, {"puzzle", 15}}));
     AnswerPuzzles(true, 4);
     EXPECT_FALSE(Indicator(*window));
-    EXPECT_EQ(Outline(single.Data()), (Rows{"C3", "C1"}));
-    EXPECT_EQ(VisibleGames(*View(*window).Scroller()).size(), 4u);
+    EXPECT_EQ(uitest::Outline(single.Data()), (Rows{"C3", "C1"}));
+    EXPECT_EQ(uitest::VisibleGames(*View(*window).Scroller()).size(), 4u);
 }
 
 TEST_F(CategoryWindowTest, ARetryKeptAfterTheCategoryWasLeftDoesNothing) {

@@ -35,12 +35,12 @@ TEST_F(HomeWindowTest, CatalogRowsGoUnderTheirNamesInRowsOfThreeAfterTheContinue
     catalog->rows = {uitest::Group({}, "A", uitest::Games("a", 4)), uitest::Group({}, "Empty", {}),
                      uitest::Group({}, "B", uitest::Games("b", 3))};
     auto home = Open();
-    EXPECT_EQ(Outline(home->Data()), (Rows{"H:A", "C3", "C1", "H:B", "C3"}));
+    EXPECT_EQ(uitest::Outline(home->Data()), (Rows{"H:A", "C3", "C1", "H:B", "C3"}));
     conductor->Close(home);
 
     recent->ids = {"com.test.b1@", "com.test.gone@", "com.test.a0@"};
     home = Open();
-    EXPECT_EQ(Outline(home->Data()), (Rows{"H:Continue", "R2", "H:A", "C3", "C1", "H:B", "C3"}));
+    EXPECT_EQ(uitest::Outline(home->Data()), (Rows{"H:Continue", "R2", "H:A", "C3", "C1", "H:B", "C3"}));
     const auto& played = dynamic_cast<const hub::HorizontalCatalog&>(*home->Data()[1]).Games;
     EXPECT_EQ(played[0]->name, "b1") << "newest first; ids without a loaded game are skipped";
     EXPECT_EQ(played[1], catalog->rows[0]->games[0]) << "the catalog's own record";
@@ -51,14 +51,14 @@ TEST_F(HomeWindowTest, AContainerNamedLikeAnEarlierOneAddsItsRowsWithoutASecondH
     catalog->rows = {uitest::Group({}, "A", uitest::Games("a", 2)), uitest::Group({}, "B", uitest::Games("b", 1)),
                      uitest::Group({}, "A", uitest::Games("x", 4))};
     auto home = Open();
-    EXPECT_EQ(Outline(home->Data()), (Rows{"H:A", "C2", "H:B", "C1", "C3", "C1"}));
+    EXPECT_EQ(uitest::Outline(home->Data()), (Rows{"H:A", "C2", "H:B", "C1", "C3", "C1"}));
 }
 
 TEST_F(HomeWindowTest, TheListFillsOnTheNextFrameAndItsFirstRowsCountTheirGamesOnce) {
     catalog->rows = {uitest::Group({}, "A", uitest::Games("a", 6)), uitest::Group({}, "B", uitest::Games("a", 3))};
     auto home = Open();
     auto& list = List(*home);
-    EXPECT_FALSE(uitest::CatalogWindowsFixture::VisibleGames(list).empty());
+    EXPECT_FALSE(uitest::VisibleGames(list).empty());
     const auto shown = analytics->shown;
     EXPECT_EQ(shown, (std::vector<std::string>{"com.test.a0", "com.test.a1", "com.test.a2", "com.test.a3",
                                                "com.test.a4", "com.test.a5"}))
@@ -73,7 +73,7 @@ TEST_F(HomeWindowTest, RebuiltCellsOfAPageCountNothingAndCellsScrolledIntoViewLa
     ASSERT_GT(first, 0u);
     ASSERT_LT(first, 30u);
 
-    analytics->table->clear();  // a statistics batch went out
+    analytics->table->TakeAll();  // a statistics batch went out
     catalog->rows[0]->games.push_back(uitest::Games("n", 1)[0]);
     catalog->update.Raise();
     EXPECT_TRUE(analytics->shown.size() == first) << "the locked reload counts no impressions";
@@ -93,7 +93,7 @@ TEST_F(HomeWindowTest, APageMergesInPlaceWithoutMovingTheList) {
     catalog->rows[0]->games.push_back(uitest::Games("n", 1)[0]);
     catalog->update.Raise();
     EXPECT_FLOAT_EQ(list.ScrollPosition(), 900);
-    const auto outline = Outline(home->Data());
+    const auto outline = uitest::Outline(home->Data());
     EXPECT_EQ(outline.size(), 14u);
     EXPECT_EQ(outline[11], "C1") << "row A ends with the new game";
     EXPECT_EQ(outline[12], "H:B");
@@ -151,22 +151,22 @@ TEST_F(HomeWindowTest, APageAnsweredAfterTheWindowClosedAndALateRetryChangeNothi
 TEST_F(HomeWindowTest, ReturningToTheWindowPutsTheGameJustPlayedFirst) {
     catalog->rows = {uitest::Group({}, "A", uitest::Games("a", 4))};
     auto home = Open();
-    EXPECT_EQ(Outline(home->Data()).front(), "H:A");
+    EXPECT_EQ(uitest::Outline(home->Data()).front(), "H:A");
     conductor->OpenRateUs();
     recent->Save("com.test.a2@");
     conductor->Close<hub::RateUsWindowMediatorUI>();
-    EXPECT_EQ(Outline(home->Data()), (Rows{"H:Continue", "R1", "H:A", "C3", "C1"}));
+    EXPECT_EQ(uitest::Outline(home->Data()), (Rows{"H:Continue", "R1", "H:A", "C3", "C1"}));
     scope.Step();
     conductor->OpenRateUs();
     recent->Save("com.test.a3@");
     conductor->Close<hub::RateUsWindowMediatorUI>();
     scope.Step();
-    EXPECT_EQ(Outline(home->Data()), (Rows{"H:Continue", "R2", "H:A", "C3", "C1"})) << "the pair is kept";
-    EXPECT_EQ(VisibleGames(List(*home)).front(), "a3");
+    EXPECT_EQ(uitest::Outline(home->Data()), (Rows{"H:Continue", "R2", "H:A", "C3", "C1"})) << "the pair is kept";
+    EXPECT_EQ(uitest::VisibleGames(List(*home)).front(), "a3");
     recent->ids.clear();
     conductor->OpenRateUs();
     conductor->Close<hub::RateUsWindowMediatorUI>();
-    EXPECT_EQ(Outline(home->Data()).front(), "H:A");
+    EXPECT_EQ(uitest::Outline(home->Data()).front(), "H:A");
 }
 
 TEST_F(HomeWindowTest, ATappedGameLoadsWhenWebGamesRunAndOtherwiseTheToastSaysSo) {
