@@ -133,6 +133,8 @@ LocalGameFolder DirectoryGameComparer::Install(const PreparedGameFolder& prepare
         throw;
     }
     auto folder = Record(prepared.id, prepared.id, prepared.size);
+    // The file's fsync would hold up the frame that puts the game in place.
+    LocalSaver::SaveListInBackground(CacheGamesSaveKey, _cachedGames);
     if (old) {
         try {
             GameFolderMoves::Remove(*old);
@@ -186,7 +188,9 @@ LocalGameFolder DirectoryGameComparer::CreateFolder(const std::string& id,
     if (_relativeDirectory->Has(path))
         throw platform::ArgumentException("Folder already exists: " + path);
     _relativeDirectory->Create(path);
-    return Record(id, path, _relativeDirectory->GetDirectorySize(path));
+    auto folder = Record(id, path, _relativeDirectory->GetDirectorySize(path));
+    Save();
+    return folder;
 }
 
 LocalGameFolder DirectoryGameComparer::Record(const std::string& id, const std::string& relativePath,
@@ -208,7 +212,6 @@ LocalGameFolder DirectoryGameComparer::Record(const std::string& id, const std::
         *found = folder;
     else
         _cachedGames.push_back(folder);
-    Save();
     return folder;
 }
 

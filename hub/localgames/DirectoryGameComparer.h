@@ -50,6 +50,7 @@ public:
 private:
     // Drops the entries whose folder is gone; saves once when any was dropped.
     void Validate();
+    // Enters the folder in the list, unsaved.
     LocalGameFolder Record(const std::string& id, const std::string& relativePath,
                            std::int64_t size);
     void Save();

@@ -53,6 +53,11 @@ void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
+// A folder's fsync takes milliseconds: not a frame's time.
+void SyncFolderLater(const fs::path& folder) {
+    CacheWorker().Run([folder] { SyncFolder(folder); });
+}
+
 }  // namespace
 
 fs::path GameFolderMoves::IncomingFolderFor(const fs::path& folder) {
@@ -63,9 +68,9 @@ fs::path GameFolderMoves::IncomingFolderFor(const fs::path& folder) {
 void GameFolderMoves::Remove(const fs::path& folder) {
     const auto aside = SetAsideFolderFor(folder);
     Rename(folder, aside);
-    SyncFolder(aside.parent_path());
     // A build's files take tens of milliseconds to delete: not a frame's time.
     CacheWorker().Run([aside] {
+        SyncFolder(aside.parent_path());
         std::error_code error;
         fs::remove_all(aside, error);
     });
@@ -75,11 +80,11 @@ std::optional<fs::path> GameFolderMoves::SwapIn(const fs::path& incoming, const 
     std::error_code error;
     if (!fs::exists(folder, error)) {
         Rename(incoming, folder);
-        SyncFolder(Plain(folder).parent_path());
+        SyncFolderLater(Plain(folder).parent_path());
         return std::nullopt;
     }
     if (::renameat2(AT_FDCWD, incoming.c_str(), AT_FDCWD, folder.c_str(), RENAME_EXCHANGE) == 0) {
-        SyncFolder(Plain(folder).parent_path());
+        SyncFolderLater(Plain(folder).parent_path());
         // The old content now sits where the new one was assembled.
         return incoming;
     }
@@ -91,7 +96,7 @@ std::optional<fs::path> GameFolderMoves::SwapIn(const fs::path& incoming, const 
         ::rename(aside.c_str(), folder.c_str());
         ThrowMove("move", incoming, folder, failure);
     }
-    SyncFolder(Plain(folder).parent_path());
+    SyncFolderLater(Plain(folder).parent_path());
     return aside;
 }
 

@@ -25,6 +25,10 @@ struct GameFolderMoves {
     // with it in one step where the file system can, else renamed aside first;
     // its old content is then returned, set aside, for the caller to Remove once
     // the new one is recorded. IOException when it cannot; `folder` stays then.
+    // The renames are made durable on the cache worker, so the caller may record
+    // the swap before they are: a kill that loses them leaves either no folder
+    // (a first copy, whose entry the start-up sweep drops) or the whole earlier
+    // copy of the same id, which is the same build.
     static std::optional<std::filesystem::path> SwapIn(const std::filesystem::path& incoming,
                                                        const std::filesystem::path& folder);
 

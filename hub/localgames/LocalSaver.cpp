@@ -28,6 +28,11 @@ void LocalSaver::SaveText(std::string_view key, const std::string& text) {
     platform::PlayerPrefs::Save();
 }
 
+void LocalSaver::SaveTextInBackground(std::string_view key, const std::string& text) {
+    platform::PlayerPrefs::SetString(key, text);
+    platform::PlayerPrefs::SaveInBackground();
+}
+
 void LocalSaver::DeleteList(std::string_view key) { platform::PlayerPrefs::DeleteKey(key); }
 
 std::optional<LocalSaver::StoredArray> LocalSaver::LoadArray(std::string_view key) {

@@ -21,9 +21,14 @@ public:
     // Writes the list under the key and flushes the preferences store to disk.
     template <typename T>
     static void SaveList(std::string_view key, const std::vector<T>& list) {
-        auto array = nlohmann::ordered_json::array();
-        for (const auto& record : list) array.push_back(record);
-        SaveText(key, array.dump());
+        SaveText(key, ToText(list));
+    }
+
+    // Writes the list under the key; the store's writer thread then writes it
+    // to disk (PlayerPrefs::SaveInBackground).
+    template <typename T>
+    static void SaveListInBackground(std::string_view key, const std::vector<T>& list) {
+        SaveTextInBackground(key, ToText(list));
     }
 
     // The stored list; empty when the key is absent. A value of an older,
@@ -56,7 +61,15 @@ private:
         nlohmann::ordered_json array;
     };
 
+    template <typename T>
+    static std::string ToText(const std::vector<T>& list) {
+        auto array = nlohmann::ordered_json::array();
+        for (const auto& record : list) array.push_back(record);
+        return array.dump();
+    }
+
     static void SaveText(std::string_view key, const std::string& text);
+    static void SaveTextInBackground(std::string_view key, const std::string& text);
     static std::optional<StoredArray> LoadArray(std::string_view key);
     static void DropBroken(std::string_view key, std::string_view text, std::string_view reason);
 };

@@ -1,8 +1,12 @@
 #include "platform/engine/PlayerPrefs.h"
 
+#include <unistd.h>
+
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -10,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <sstream>
+#include <thread>
 #include <variant>
 
 #include <fmt/format.h>
@@ -40,7 +45,34 @@ struct Store {
     std::map<std::string, Value, std::less<>> values;
     bool changed = false;  // since the last write
     bool failing = false;  // the last automatic write failed
+    std::uint64_t nextSequence = 0;
 };
+
+// The values as they were when a write was asked for.
+struct Snapshot {
+    std::filesystem::path file;
+    std::string text;
+    std::uint64_t sequence = 0;
+};
+
+// The thread that writes the frames' snapshots, so a frame never waits on the disk.
+struct Writer {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable idle;
+    std::deque<Snapshot> queue;
+    bool busy = false;
+    pid_t owner = 0;  // the process whose thread it is: a forked child starts its own
+    // Held across a write, so writes from any thread reach the file one at a time.
+    std::mutex fileMutex;
+    std::uint64_t written = 0;  // the newest snapshot in the file
+};
+
+// Never destroyed: its thread may still be waiting on it while the process exits.
+Writer& TheWriter() {
+    static auto* writer = new Writer;
+    return *writer;
+}
 
 void SaveAtExit();
 
@@ -168,38 +200,138 @@ std::string Serialize(const std::map<std::string, Value, std::less<>>& values) {
     return document.dump(2, ' ', false, json::error_handler_t::replace);
 }
 
-void WriteLocked(Store& store) {
-    const auto& file = *store.loadedFrom;
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    const auto text = Serialize(store.values);
-    File::WriteAllBytesPrivately(
-        file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+// The caller holds the store's lock.
+Snapshot TakeSnapshot(Store& store) {
     store.changed = false;
+    return {*store.loadedFrom, Serialize(store.values), ++store.nextSequence};
+}
+
+// An older snapshot than the file's is not written: the file only moves forward.
+void WriteSnapshot(const Snapshot& snapshot) {
+    auto& writer = TheWriter();
+    std::lock_guard lock(writer.fileMutex);
+    if (snapshot.sequence <= writer.written) return;
+    std::error_code error;
+    std::filesystem::create_directories(snapshot.file.parent_path(), error);
+    File::WriteAllBytesPrivately(snapshot.file,
+                                 std::span(reinterpret_cast<const std::uint8_t*>(snapshot.text.data()),
+                                           snapshot.text.size()));
+    writer.written = snapshot.sequence;
+}
+
+void Succeeded() {
+    auto& store = TheStore();
+    std::lock_guard lock(store.mutex);
     store.failing = false;
 }
 
-// Writes a changed store; a failure is logged once until a write succeeds again.
-void SaveChanged(bool createFolder) {
+// The values stay to be written again; an automatic write's failure is logged
+// once until a write succeeds again.
+void Failed(const std::exception& e, bool automatic) {
     auto& store = TheStore();
     std::lock_guard lock(store.mutex);
-    if (!store.changed || !store.loadedFrom) return;
-    std::error_code error;
-    if (!createFolder && !std::filesystem::is_directory(store.loadedFrom->parent_path(), error))
-        return;
+    store.changed = true;
+    if (!automatic) return;
+    if (!store.failing)
+        EngineLogger::Default().Log(LogType::Warning,
+                                    fmt::format("[PlayerPrefs] Could not save: {}", e.what()));
+    store.failing = true;
+}
+
+void Write(const Snapshot& snapshot, bool automatic) {
     try {
-        WriteLocked(store);
+        WriteSnapshot(snapshot);
     } catch (const std::exception& e) {
-        if (!store.failing)
-            EngineLogger::Default().Log(LogType::Warning,
-                                        fmt::format("[PlayerPrefs] Could not save: {}", e.what()));
-        store.failing = true;
+        Failed(e, automatic);
+        if (!automatic) throw;
+        return;
     }
+    Succeeded();
+}
+
+void WriterLoop() {
+    auto& writer = TheWriter();
+    std::unique_lock lock(writer.mutex);
+    for (;;) {
+        writer.wake.wait(lock, [&] { return !writer.queue.empty(); });
+        auto snapshot = std::move(writer.queue.front());
+        writer.queue.pop_front();
+        writer.busy = true;
+        lock.unlock();
+        Write(snapshot, true);
+        lock.lock();
+        writer.busy = false;
+        if (writer.queue.empty()) writer.idle.notify_all();
+    }
+}
+
+// The caller holds the writer's lock. Writes a parent process had asked for are
+// its own thread's to do.
+void ForgetOtherProcess(Writer& writer) {
+    if (writer.owner == ::getpid()) return;
+    writer.queue.clear();
+    writer.busy = false;
+}
+
+void WriteInBackground(Snapshot snapshot) {
+    auto& writer = TheWriter();
+    {
+        std::lock_guard lock(writer.mutex);
+        if (writer.owner != ::getpid()) {
+            ForgetOtherProcess(writer);
+            std::thread(WriterLoop).detach();
+            writer.owner = ::getpid();
+        }
+        writer.queue.push_back(std::move(snapshot));
+    }
+    writer.wake.notify_one();
+}
+
+void WaitForWrites() {
+    auto& writer = TheWriter();
+    std::unique_lock lock(writer.mutex);
+    ForgetOtherProcess(writer);
+    writer.idle.wait(lock, [&] { return !writer.busy && writer.queue.empty(); });
+}
+
+// Writes a changed store once the writes already asked for are done; a failure
+// is logged once until a write succeeds again.
+void SaveChanged(bool createFolder) {
+    WaitForWrites();
+    auto& store = TheStore();
+    std::optional<Snapshot> snapshot;
+    {
+        std::lock_guard lock(store.mutex);
+        if (!store.changed || !store.loadedFrom) return;
+        std::error_code error;
+        if (!createFolder && !std::filesystem::is_directory(store.loadedFrom->parent_path(), error))
+            return;
+        snapshot = TakeSnapshot(store);
+    }
+    Write(*snapshot, true);
+}
+
+Snapshot SnapshotAll() {
+    auto& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    return TakeSnapshot(Loaded());
+}
+
+// Hands what changed to the writer thread.
+void SaveChangedInBackground() {
+    auto& store = TheStore();
+    std::optional<Snapshot> snapshot;
+    {
+        std::lock_guard lock(store.mutex);
+        if (!store.changed || !store.loadedFrom) return;
+        snapshot = TakeSnapshot(store);
+    }
+    WriteInBackground(std::move(*snapshot));
 }
 
 // Writes what changed during a frame once, at its end.
 struct AutoSave {
-    void Run() { PlayerPrefs::SaveIfChanged(); }
+    void Run() { SaveChangedInBackground(); }
 };
 
 InstalledStep<AutoSave>& AutoSaveStep() {
@@ -282,15 +414,16 @@ void PlayerPrefs::DeleteAll() {
     MarkChanged(store);
 }
 
-void PlayerPrefs::Save() {
-    auto& store = TheStore();
-    std::lock_guard lock(store.mutex);
-    WriteLocked(Loaded());
-}
+void PlayerPrefs::Save() { Write(SnapshotAll(), false); }
+
+void PlayerPrefs::SaveInBackground() { WriteInBackground(SnapshotAll()); }
 
 void PlayerPrefs::SaveIfChanged() { SaveChanged(true); }
 
+void PlayerPrefs::Flush() { WaitForWrites(); }
+
 void PlayerPrefs::SetStorageFolder(std::filesystem::path folder) {
+    WaitForWrites();
     auto& store = TheStore();
     std::lock_guard lock(store.mutex);
     store.folder = std::move(folder);

@@ -9,8 +9,10 @@ namespace platform {
 // The engine's key-value preferences store. Values live in memory from the first
 // use on and reach the disk as one JSON file in the persistent data folder: on
 // Save, at the end of every frame that changed them (one write per frame at
-// most) and at a clean exit. A write replaces the file atomically, so an
-// interrupted write leaves the previous content in place. Each key holds one
+// most, on a writer thread of its own, of the values as the frame left them)
+// and at a clean exit. Writes reach the file in the order they were asked for.
+// A write replaces the file atomically, so an interrupted write leaves the
+// previous content in place. Each key holds one
 // kind of value: reading it as another kind gives the default. Safe to use from
 // any thread.
 class PlayerPrefs {
@@ -32,9 +34,14 @@ public:
 
     // Writes every value to the file; IOException when it cannot.
     static void Save();
-    // Writes the values when they changed since the last write; a failure is
-    // logged, not raised.
+    // Has every value written now on the frames' writer thread, without waiting
+    // for it; a failure is logged as a frame's is.
+    static void SaveInBackground();
+    // Waits for the frames' writes, then writes the values when they changed
+    // since the last write; a failure is logged, not raised.
     static void SaveIfChanged();
+    // Waits until the frames' writes asked for so far are done.
+    static void Flush();
 
     // Moves the store to another folder (empty: the persistent data folder):
     // unsaved values are dropped and that folder's file is read at once.

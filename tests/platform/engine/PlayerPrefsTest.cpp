@@ -264,6 +264,7 @@ TEST_F(PlayerPrefsTest, AFrameThatChangedTheStoreWritesItOnceAtItsEnd) {
     EXPECT_EQ(FileIdentity(), 0u) << "nothing is written before the frame ends";
 
     driver.Step();
+    PlayerPrefs::Flush();
     const auto first = FileIdentity();
     ASSERT_NE(first, 0u);
     Reload();
@@ -271,10 +272,12 @@ TEST_F(PlayerPrefsTest, AFrameThatChangedTheStoreWritesItOnceAtItsEnd) {
     EXPECT_EQ(PlayerPrefs::GetString("b"), "two");
 
     driver.Step(3);
+    PlayerPrefs::Flush();
     EXPECT_EQ(FileIdentity(), first) << "frames that change nothing write nothing";
 
     PlayerPrefs::DeleteKey("a");
     driver.Step();
+    PlayerPrefs::Flush();
     EXPECT_NE(FileIdentity(), first);
     Reload();
     EXPECT_FALSE(PlayerPrefs::HasKey("a"));
@@ -283,6 +286,7 @@ TEST_F(PlayerPrefsTest, AFrameThatChangedTheStoreWritesItOnceAtItsEnd) {
     PlayerPrefs::Save();
     const auto saved = FileIdentity();
     driver.Step();
+    PlayerPrefs::Flush();
     EXPECT_EQ(FileIdentity(), saved) << "an explicit save leaves nothing for the frame's end";
 }
 
@@ -299,7 +303,10 @@ TEST_F(PlayerPrefsTest, AFailedAutomaticWriteIsLoggedOnceAndKeepsTheValues) {
     testsupport::ScopedLogCapture log;
     std::filesystem::create_directories(File() / "occupied");
     PlayerPrefs::SetInt("a", 1);
-    driver.Step(3);
+    for (int frame = 0; frame < 3; ++frame) {
+        driver.Step();
+        PlayerPrefs::Flush();
+    }
     ASSERT_EQ(log->Lines().size(), 1u);
     EXPECT_NE(log->Lines()[0].find("[PlayerPrefs] Could not save"), std::string::npos);
 
@@ -307,6 +314,52 @@ TEST_F(PlayerPrefsTest, AFailedAutomaticWriteIsLoggedOnceAndKeepsTheValues) {
     driver.Step();
     Reload();
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 1) << "written once the file can be written again";
+}
+
+TEST_F(PlayerPrefsTest, FramesWritesReachTheFileInOrderWithTheFramesValues) {
+    platform::FrameDriver driver;
+    for (int value = 1; value <= 20; ++value) {
+        PlayerPrefs::SetInt("n", value);
+        PlayerPrefs::SetString("s", "v" + std::to_string(value));
+        driver.Step();
+    }
+    PlayerPrefs::SetInt("n", 21);
+    driver.Step();
+    PlayerPrefs::SetInt("n", 22);
+    PlayerPrefs::Save();  // while the frames' writes may still be queued
+    PlayerPrefs::Flush();
+    EXPECT_NE(ReadFile().find("\"n\": 22"), std::string::npos) << ReadFile();
+    Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("n"), 22) << "an older write never lands after a newer one";
+    EXPECT_EQ(PlayerPrefs::GetString("s"), "v20");
+    for (const auto& name : FolderEntries()) EXPECT_EQ(name, "playerprefs.json");
+}
+
+TEST_F(PlayerPrefsTest, SaveIfChangedWaitsForTheFramesWrites) {
+    platform::FrameDriver driver;
+    PlayerPrefs::SetInt("closing", 5);
+    driver.Step();
+    PlayerPrefs::SaveIfChanged();
+    Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("closing"), 5);
+}
+
+TEST_F(PlayerPrefsTest, ACleanExitWaitsForAFramesPendingWrite) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        {
+            platform::FrameDriver driver;
+            PlayerPrefs::SetString("pending", std::string(1 << 20, 'x'));
+            driver.Step();
+        }
+        std::exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    Reload();
+    EXPECT_EQ(PlayerPrefs::GetString("pending").size(), 1u << 20);
 }
 
 TEST_F(PlayerPrefsTest, ACleanExitWritesWhatChangedAndAKillDoesNot) {
