@@ -46,6 +46,11 @@ public:
         source.SetResult(result);
     }
     std::size_t Pending() const { return pending_.size(); }
+    // Ends the pages never answered: work awaiting them holds what awaits it.
+    void CancelAll() {
+        for (auto& page : pending_) page.TrySetCanceled();
+        pending_.clear();
+    }
     int requests = 0;
 
 private:
@@ -124,6 +129,10 @@ public:
 
 // The services of the catalog windows, made before the windows' container.
 struct CatalogServices {
+    ~CatalogServices() {
+        catalog->pages.CancelAll();
+        categories->pages.CancelAll();
+    }
     std::shared_ptr<ControlledCatalog> catalog = std::make_shared<ControlledCatalog>();
     std::shared_ptr<ControlledCategories> categories = std::make_shared<ControlledCategories>();
     std::shared_ptr<ListedRecentlyPlayed> recent = std::make_shared<ListedRecentlyPlayed>();

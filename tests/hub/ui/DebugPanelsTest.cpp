@@ -48,7 +48,9 @@ protected:
         platform::Screen::SetResolution(Width, 1920);
         platform::Application::SetPersistentDataPath(data.Path());
         platform::PlayerPrefs::SetStorageFolder(data.Path());
-        container->Bind<platform::DiContainer>().FromInstance(container);
+        // Non-owning: a container holding itself would never be freed.
+        container->Bind<platform::DiContainer>().FromInstance(
+            std::shared_ptr<platform::DiContainer>(std::shared_ptr<void>(), container.get()));
         container->Bind<framework::IMediatorInstantiator>().To<hub::ContainerMediatorInstantiator>().AsSingle();
         container->Bind<framework::IFactorySceneObjects>().To<hub::ContainerObjectFactory>().AsSingle();
         container->Bind<hub::IDirectoryGameComparer>().FromInstance(cache);
