@@ -12,6 +12,7 @@
 #include "platform/scene/Screen.h"
 #include "tests/hub/ui/ToolWindowsFixture.h"
 #include "tests/support/ScreenshotFolder.h"
+#include "tests/support/ScreenshotReading.h"
 
 namespace {
 
@@ -34,27 +35,8 @@ protected:
         shot = platform::RenderScreenshot();
         EXPECT_TRUE(testsupport::SaveScreenshot(shot, name));
     }
-    static Rect OnScreen(const platform::SceneObject& object) {
-        const auto corners = object.GetRectTransform()->GetWorldCorners();
-        const auto rect = Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
-        EXPECT_GE(rect.XMin(), 0) << object.Name();
-        EXPECT_GE(rect.YMin(), 0) << object.Name();
-        EXPECT_LE(rect.XMax(), Width) << object.Name();
-        EXPECT_LE(rect.YMax(), Height) << object.Name();
-        return rect;
-    }
-    int Inked(const Rect& rect, Color colour) const {
-        int count = 0;
-        for (int y = static_cast<int>(rect.YMin()); y < static_cast<int>(rect.YMax()); ++y)
-            for (int x = static_cast<int>(rect.XMin()); x < static_cast<int>(rect.XMax()); ++x) {
-                const auto pixel = shot.Pixel(x, Height - 1 - y);
-                const Color32 want(colour);
-                if (std::abs(pixel.r - want.r) <= 48 && std::abs(pixel.g - want.g) <= 48 &&
-                    std::abs(pixel.b - want.b) <= 48)
-                    ++count;
-            }
-        return count;
-    }
+    static Rect OnScreen(const platform::SceneObject& object) { return testsupport::OnScreen(object, Width, Height); }
+    int Inked(const Rect& rect, Color colour) const { return testsupport::Inked(shot, rect, colour); }
     // Each named element shows ink of its colour, and no two of them overlap.
     void ExpectApart(platform::SceneObject& root, const std::vector<std::pair<std::string, Color>>& elements) {
         std::vector<Rect> rects;

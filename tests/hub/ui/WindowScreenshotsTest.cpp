@@ -22,6 +22,7 @@
 #include "platform/ui/Texture2D.h"
 #include "tests/hub/ui/HubWindowsFixture.h"
 #include "tests/support/ScreenshotFolder.h"
+#include "tests/support/ScreenshotReading.h"
 
 namespace {
 
@@ -45,15 +46,7 @@ protected:
     }
 
     // The element's rectangle on the screen, origin at the bottom left; it must lie on the screen.
-    static Rect OnScreen(const platform::SceneObject& object) {
-        const auto corners = object.GetRectTransform()->GetWorldCorners();
-        const auto rect = Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
-        EXPECT_GE(rect.XMin(), 0) << object.Name();
-        EXPECT_GE(rect.YMin(), 0) << object.Name();
-        EXPECT_LE(rect.XMax(), Width) << object.Name();
-        EXPECT_LE(rect.YMax(), Height) << object.Name();
-        return rect;
-    }
+    static Rect OnScreen(const platform::SceneObject& object) { return testsupport::OnScreen(object, Width, Height); }
     // The pixel at a point of the rectangle given as fractions of its size.
     Color32 At(const Rect& rect, float fx, float fy) const {
         const int x = static_cast<int>(rect.XMin() + rect.width * fx);
@@ -61,19 +54,8 @@ protected:
         return shot.Pixel(x, Height - 1 - y);
     }
     // How many pixels of the rectangle show (about) the colour: the ink of a text.
-    int Inked(const Rect& rect, Color colour) const {
-        int count = 0;
-        for (int y = static_cast<int>(rect.YMin()); y < static_cast<int>(rect.YMax()); ++y)
-            for (int x = static_cast<int>(rect.XMin()); x < static_cast<int>(rect.XMax()); ++x)
-                if (Within(shot.Pixel(x, Height - 1 - y), Color32(colour), 48)) ++count;
-        return count;
-    }
-
-    static bool Within(Color32 a, Color32 b, int tolerance) {
-        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-               std::abs(a.b - b.b) <= tolerance && a.a == 255;
-    }
-    static bool Near(Color32 a, Color32 b) { return Within(a, b, 3); }
+    int Inked(const Rect& rect, Color colour) const { return testsupport::Inked(shot, rect, colour); }
+    static bool Near(Color32 a, Color32 b) { return testsupport::Within(a, b, 3); }
     // `over` at its alpha on opaque `under`.
     static Color32 Blend(Color over, Color under) {
         const float a = over.a;
