@@ -73,9 +73,8 @@ protected:
             res.status = 201;
             res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "text/plain");
         });
-        auto& gate = server_.NewGate();
-        routes.Get("/hold", [&gate](const auto&, auto& res) {
-            gate.Wait();
+        routes.Get("/hold", [this](const auto&, auto& res) {
+            hold_->Wait();
             res.set_content("late", "text/plain");
         });
         server_.Start();
@@ -86,6 +85,7 @@ protected:
     }
 
     testsupport::LocalHttpServer server_;
+    testsupport::Gate* hold_ = &server_.NewGate();
     FrameDriver driver_;
     HttpClient client_;
 };
@@ -184,12 +184,14 @@ TEST_F(HttpClientTest, TransportFailuresAndBadAddressesFailTheTask) {
 }
 
 TEST_F(HttpClientTest, RequestsFromAnotherThreadRunOnTheWorkerAndResumeOnTheMainThread) {
+    // Held until the caller is waiting: an answer already there would go on on the caller's thread.
     auto outcome = std::make_shared<Outcome>();
-    std::thread caller([&] { Observe(client_.GetAsync(server_.Url("/status/500")), outcome).Forget(); });
+    std::thread caller([&] { Observe(client_.GetAsync(server_.Url("/hold")), outcome).Forget(); });
     caller.join();
+    hold_->Open();
     ASSERT_TRUE(Finish(outcome));
     ASSERT_TRUE(outcome->response);
-    EXPECT_EQ(outcome->response->statusCode, 500);
+    EXPECT_EQ(outcome->response->content, "late");
     EXPECT_TRUE(outcome->resumedOnMainThread);
 }
 
