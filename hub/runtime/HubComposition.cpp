@@ -11,8 +11,8 @@
 
 namespace hub {
 
-HubComposition::HubComposition(bool lite) {
-    ProjectInstaller::RegisterTemplates();
+HubComposition::HubComposition(bool lite, std::shared_ptr<ITimerFactory> timerFactory) {
+    ProjectInstaller::RegisterTemplates(std::move(timerFactory));
     auto& cameraObject = platform::SceneObject::Create(CameraName);
     auto* camera = &cameraObject.AddComponent<platform::Camera>();
     camera_ = &cameraObject;

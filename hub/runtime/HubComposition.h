@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "hub/core/ITimerFactory.h"
 #include "hub/runtime/RootOverrideProxyContext.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
@@ -15,8 +16,10 @@ class HubComposition {
 public:
     static constexpr const char* CameraName = "MenuCamera";
 
-    // Builds and starts the scene; the first boot begins at once.
-    explicit HubComposition(bool lite);
+    // Builds and starts the scene; the first boot begins at once. A timer factory,
+    // when given, makes the full composition's timers in place of its own, so a
+    // test can tick the statistics timer by hand.
+    explicit HubComposition(bool lite, std::shared_ptr<ITimerFactory> timerFactory = nullptr);
     ~HubComposition();
     HubComposition(const HubComposition&) = delete;
     HubComposition& operator=(const HubComposition&) = delete;

@@ -25,10 +25,11 @@
 
 namespace hub {
 
-void ProjectInstaller::RegisterTemplates() {
-    platform::ProjectContext::RegisterTemplate(std::string(ResourcePath), [](platform::DiContainer& project) {
-        std::make_shared<ProjectInstaller>()->InstallBindings(project);
-    });
+void ProjectInstaller::RegisterTemplates(std::shared_ptr<ITimerFactory> timerFactory) {
+    platform::ProjectContext::RegisterTemplate(
+        std::string(ResourcePath), [timerFactory = std::move(timerFactory)](platform::DiContainer& project) {
+            std::make_shared<ProjectInstaller>(timerFactory)->InstallBindings(project);
+        });
     platform::ProjectContext::RegisterTemplate(std::string(ProjectInstallerLite::ResourcePath),
                                                [](platform::DiContainer& project) {
                                                    std::make_shared<ProjectInstallerLite>()->InstallBindings(project);
@@ -47,7 +48,10 @@ void ProjectInstaller::BindUtils(platform::DiContainer& container) {
 }
 
 void ProjectInstaller::BindFactories(platform::DiContainer& container) {
-    container.Bind<TimerFactory>().AsSingle().NonLazy();
+    if (timerFactory_)
+        container.Bind<ITimerFactory>().FromInstance(timerFactory_).NonLazy();
+    else
+        container.Bind<ITimerFactory, TimerFactory>().To<TimerFactory>().AsSingle().NonLazy();
 }
 
 void ProjectInstaller::BindDirectories(platform::DiContainer& container) {
@@ -55,7 +59,7 @@ void ProjectInstaller::BindDirectories(platform::DiContainer& container) {
     container.Bind<IServerLoaderDirector>().To<ServerLoaderDirector>().AsSingle();
     container.Bind<IAnalyticsDirector, platform::IDisposable>()
         .FromMethod([](platform::DiContainer& c) {
-            return AnalyticsSimulation::MakeAnalyticsDirector(c.Resolve<TimerFactory>(), c);
+            return AnalyticsSimulation::MakeAnalyticsDirector(c.Resolve<ITimerFactory>(), c);
         })
         .AsSingle();
     container.Bind<ILocalGamesStorageDirector>().To<LocalGamesPersistentStorageDirector>().AsSingle();

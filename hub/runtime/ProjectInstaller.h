@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 
+#include "hub/core/ITimerFactory.h"
 #include "hub/runtime/IRoutineRunner.h"
 #include "hub/runtime/RoutineRunner.h"
 
@@ -19,8 +21,12 @@ class ProjectInstaller final : public IRoutineRunner, public std::enable_shared_
 public:
     static constexpr std::string_view ResourcePath = "ProjectContext";
 
-    // Registers both project compositions as project-context templates.
-    static void RegisterTemplates();
+    // Registers both project compositions as project-context templates; the full
+    // one binds `timerFactory` as its timer factory when one is given.
+    static void RegisterTemplates(std::shared_ptr<ITimerFactory> timerFactory = nullptr);
+
+    explicit ProjectInstaller(std::shared_ptr<ITimerFactory> timerFactory = nullptr)
+        : timerFactory_(std::move(timerFactory)) {}
 
     void InstallBindings(platform::DiContainer& container);
 
@@ -30,11 +36,12 @@ public:
 
 private:
     void BindUtils(platform::DiContainer& container);
-    static void BindFactories(platform::DiContainer& container);
+    void BindFactories(platform::DiContainer& container);
     static void BindDirectories(platform::DiContainer& container);
     static void BindProviders(platform::DiContainer& container);
 
     RoutineRunner runner_;
+    std::shared_ptr<ITimerFactory> timerFactory_;
 };
 
 }  // namespace hub

@@ -17,8 +17,8 @@
 #include "platform/sdk/firebase/SimulatedFirebaseApp.h"
 #include "platform/sdk/gameanalytics/SimulatedGameAnalytics.h"
 #include "tests/hub/analytics/AnalyticsFakes.h"
-#include "tests/hub/analytics/ManualTimerFactory.h"
 #include "tests/hub/analytics/StatisticsBackend.h"
+#include "tests/support/ManualTimerFactory.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ protected:
     }
 
     analyticstest::StatisticsBackend stats;
-    std::shared_ptr<analyticstest::ManualTimerFactory> timers = std::make_shared<analyticstest::ManualTimerFactory>();
+    std::shared_ptr<testsupport::ManualTimerFactory> timers = std::make_shared<testsupport::ManualTimerFactory>();
     std::shared_ptr<platform::SimulatedGameAnalytics> gameAnalytics = std::make_shared<platform::SimulatedGameAnalytics>();
     std::shared_ptr<platform::firebase::SimulatedFirebaseApp> firebaseApp =
         std::make_shared<platform::firebase::SimulatedFirebaseApp>();

@@ -12,13 +12,13 @@
 #include "hub/analytics/QuorvaneLogData.h"
 #include "platform/core/Exception.h"
 #include "platform/core/File.h"
-#include "tests/hub/analytics/ManualTimerFactory.h"
 #include "tests/hub/analytics/StatisticsBackend.h"
+#include "tests/support/ManualTimerFactory.h"
 #include "tests/support/ScopedLogCapture.h"
 
 namespace {
 
-using analyticstest::ManualTimerFactory;
+using testsupport::ManualTimerFactory;
 using analyticstest::StatisticsBackend;
 using hub::EventCore;
 using hub::QuorvaneLogData;

@@ -17,8 +17,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/SystemInfo.h"
 #include "tests/hub/analytics/AnalyticsFakes.h"
-#include "tests/hub/analytics/ManualTimerFactory.h"
 #include "tests/hub/analytics/StatisticsBackend.h"
+#include "tests/support/ManualTimerFactory.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ protected:
     }
 
     StatisticsBackend stats;
-    std::shared_ptr<analyticstest::ManualTimerFactory> timers = std::make_shared<analyticstest::ManualTimerFactory>();
+    std::shared_ptr<testsupport::ManualTimerFactory> timers = std::make_shared<testsupport::ManualTimerFactory>();
     std::shared_ptr<analyticstest::FakeAuth> auth = std::make_shared<analyticstest::FakeAuth>();
     std::shared_ptr<analyticstest::FakeSession> session = std::make_shared<analyticstest::FakeSession>();
     std::chrono::system_clock::time_point now = std::chrono::system_clock::time_point(1767000000s);

@@ -25,8 +25,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameDriver.h"
 #include "platform/net/HttpClient.h"
-#include "tests/hub/analytics/ManualTimerFactory.h"
 #include "tests/hub/analytics/StatisticsBackend.h"
+#include "tests/support/ManualTimerFactory.h"
 
 extern char** environ;
 
@@ -57,7 +57,7 @@ TEST(StatisticsWriterProcess, DISABLED_TracksAndSendsUntilKilled) {
     hub::HubSettings settings;
     settings.SetStatisticsToken(StatisticsBackend::Token);
     hub::HubSettings::SetCurrent(settings);
-    auto timers = std::make_shared<analyticstest::ManualTimerFactory>();
+    auto timers = std::make_shared<testsupport::ManualTimerFactory>();
     hub::EventCore<QuorvaneLogData> core(
         timers,
         std::make_shared<hub::QuorvaneStatisticsHttpServerProvider>(server,

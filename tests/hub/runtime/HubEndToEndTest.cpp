@@ -4,12 +4,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "hub/catalog/IHubCatalogDirector.h"
 #include "hub/catalog/IHubCategoryDirector.h"
 #include "hub/catalog/ISpriteLazyLoaderDirector.h"
+#include "hub/core/ISessionDirector.h"
 #include "hub/hosting/IWebGameProvider.h"
 #include "hub/localgames/IRecentlyPlayedGamesDirector.h"
 #include "hub/runtime/ExternalGameState.h"
@@ -64,6 +68,48 @@ protected:
     std::string Recent() const {
         const auto ids = Scene().Resolve<hub::IRecentlyPlayedGamesDirector>()->Get();
         return ids.empty() ? std::string() : ids.front();
+    }
+
+    std::string SessionId() const { return Scene().Resolve<hub::ISessionDirector>()->Id(); }
+
+    // The statistics records waiting in the data folder, keyed by field name.
+    std::vector<nlohmann::json> PendingRecords() const {
+        std::vector<nlohmann::json> records;
+        std::ifstream file(root_.Path() / "persistent" / "CoreEvents.txt");
+        for (std::string line; std::getline(file, line);)
+            if (!line.empty()) records.push_back(nlohmann::json::parse(line));
+        return records;
+    }
+
+    std::set<std::string> PendingIds() const {
+        std::set<std::string> ids;
+        for (const auto& record : PendingRecords()) ids.insert(record.value("eventId", ""));
+        return ids;
+    }
+
+    // The records the statistics server got in its batches from `firstBatch` on, keyed by wire name.
+    std::vector<nlohmann::ordered_json> Received(std::size_t firstBatch = 0) const {
+        std::vector<nlohmann::ordered_json> records;
+        const auto batches = backend_->Statistics().Batches();
+        for (std::size_t i = firstBatch; i < batches.size(); ++i)
+            for (const auto& record : batches[i]) records.push_back(record);
+        return records;
+    }
+
+    std::size_t Batches() const { return backend_->Statistics().Batches().size(); }
+
+    // Ticks the statistics timer once and runs until the server has taken the
+    // batch and the answer has taken its records out of the pending file.
+    void SendStatistics() {
+        const std::size_t before = Batches();
+        ASSERT_TRUE(timers_->Last()->Tick());
+        ASSERT_TRUE(RunUntil([&] {
+            if (Batches() <= before) return false;
+            const auto pending = PendingIds();
+            for (const auto& record : Received(before))
+                if (pending.count(record.value("event_id", ""))) return false;
+            return true;
+        })) << "the batch of the tick was not taken";
     }
 };
 
@@ -150,6 +196,55 @@ TEST_F(HubEndToEndTest, ASecondRunOnTheSameDataOpensTheCachedGameWithoutADownloa
     EXPECT_TRUE(RunUntil([&] { return GameHeard("LoadSavableValue;saved 1") || GameHeard("4;saved 1"); }))
         << "the first run's save: " << ::testing::PrintToString(gameLines_);
     Picture("second-run-cached-game");
+}
+
+TEST_F(HubEndToEndTest, ASecondRunSendsWhatTheFirstLeftPendingAtItsFirstTickAndNothingTwice) {
+    BootToMenu();
+    const std::string firstSession = SessionId();
+    SendStatistics();
+    const auto sent = Received();
+    std::set<std::string> sentByFirst;
+    for (const auto& record : sent) sentByFirst.insert(record.value("event_id", ""));
+    EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [&](const auto& record) {
+        return record.value("event", "") == "start_session" && record.value("session_id", "") == firstSession;
+    })) << "the boot's record went out at the first run's tick";
+
+    // Opening the game tracks records that no tick sends before the run ends.
+    OpenNativeGame();
+    CloseNativeGame();
+    EndRun();
+    const auto leftOver = PendingRecords();
+    ASSERT_FALSE(leftOver.empty());
+    std::set<std::string> leftIds;
+    for (const auto& record : leftOver) {
+        const std::string id = record.value("eventId", "");
+        EXPECT_EQ(record.value("sessionId", ""), firstSession) << id;
+        EXPECT_EQ(sentByFirst.count(id), 0u) << "already sent, yet pending: " << id;
+        leftIds.insert(id);
+    }
+    EXPECT_TRUE(std::any_of(leftOver.begin(), leftOver.end(), [](const auto& record) {
+        return record.value("eventType", "") == "start_bundle" && record.value("bundle", "") == NativeBundle;
+    })) << "the game's opening is among the pending records";
+    const std::size_t batchesOfFirst = Batches();
+
+    BootToMenu();
+    ASSERT_NE(SessionId(), firstSession);
+    EXPECT_EQ(Batches(), batchesOfFirst) << "nothing goes out before the timer ticks";
+    SendStatistics();
+    std::set<std::string> firstBatchIds;
+    const auto batches = backend_->Statistics().Batches();
+    for (const auto& record : batches[batchesOfFirst]) firstBatchIds.insert(record.value("event_id", ""));
+    for (const auto& id : leftIds) EXPECT_EQ(firstBatchIds.count(id), 1u) << "left by the first run: " << id;
+
+    // A later tick sends only what came since.
+    OpenNativeGame();
+    CloseNativeGame();
+    SendStatistics();
+    std::set<std::string> firstRunIdsSentLater;
+    for (const auto& record : Received(batchesOfFirst))
+        if (record.value("session_id", "") == firstSession) firstRunIdsSentLater.insert(record.value("event_id", ""));
+    EXPECT_EQ(firstRunIdsSentLater, leftIds) << "the second run sent the first run's pending records, and no others";
+    EXPECT_EQ(backend_->Statistics().Duplicates(), 0u) << backend_->Statistics().Records() << " records";
 }
 
 TEST_F(HubEndToEndTest, WithTheBackendGoneTheBootOffersARetryThatBootsOnceItIsBack) {

@@ -34,6 +34,7 @@ RealHubFixture::RealHubFixture() {
     auto settings = hub::HubSettings::Current();
     settings.SetBackendCandidates({backend_->Address()});
     settings.SetRemoteConfigValues(backend_->Address() + "/remote-config.json");
+    settings.SetStatisticsHost(backend_->Address());
     hub::HubSettings::SetCurrent(settings);
 }
 
@@ -60,7 +61,7 @@ void RealHubFixture::StartRun() {
     auto& events = platform::SceneObject::Create("EventSystem");
     events.AddComponent<platform::EventSystem>();
     events_ = &events;
-    composition_ = std::make_unique<hub::HubComposition>(false);
+    composition_ = std::make_unique<hub::HubComposition>(false, timers_);
 }
 
 void RealHubFixture::EndRun() {

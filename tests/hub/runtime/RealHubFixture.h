@@ -15,6 +15,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/shell/DesktopWindow.h"
 #include "platform/webview/IWebView.h"
+#include "tests/support/ManualTimerFactory.h"
 #include "tests/support/SceneScope.h"
 #include "tests/support/ScopedLogCapture.h"
 #include "tests/support/TempDir.h"
@@ -25,7 +26,7 @@ namespace runtimetest {
 // The whole hub in one process as its program runs it: the full composition, the
 // development backend with the demo content, the real web view in the hub's
 // desktop window, an event system for taps. The data folder outlives a run, so a second composition finds the
-// first one's files.
+// first one's files. The statistics go to the backend, and their timer ticks only when a test ticks it.
 class RealHubFixture : public ::testing::Test {
 protected:
     RealHubFixture();
@@ -69,6 +70,7 @@ protected:
     mutable testsupport::ScopedLogCapture log_;
     std::unique_ptr<hub::DevBackend> backend_;
     std::vector<std::string> gameLines_;
+    std::shared_ptr<testsupport::ManualTimerFactory> timers_ = std::make_shared<testsupport::ManualTimerFactory>();
 
 private:
     void ListenToGame();

@@ -10,7 +10,7 @@
 #include "hub/core/ITimerFactory.h"
 #include "platform/core/Exception.h"
 
-namespace analyticstest {
+namespace testsupport {
 
 // A system timer that ticks when the test says, on a thread of its own as the
 // real one does.
@@ -70,4 +70,4 @@ private:
     std::vector<std::shared_ptr<ManualSystemTimer>> made_;
 };
 
-}  // namespace analyticstest
+}  // namespace testsupport
