@@ -22,7 +22,8 @@ template <typename T>
 class ButtonConfiguration {
 public:
     ButtonConfiguration() = default;
-    ButtonConfiguration(const ButtonConfiguration&) = delete;
+    // A clone's copy takes the settings; it observes its own control once started.
+    ButtonConfiguration(const ButtonConfiguration& other) : button(other.button), action(other.action) {}
     ButtonConfiguration& operator=(const ButtonConfiguration&) = delete;
     // The UI button outlives its listeners only if they are taken off it.
     ~ButtonConfiguration() {

@@ -18,7 +18,8 @@ template <typename T>
 class ToggleConfiguration {
 public:
     ToggleConfiguration() = default;
-    ToggleConfiguration(const ToggleConfiguration&) = delete;
+    // A clone's copy takes the settings; it observes its own toggle once started.
+    ToggleConfiguration(const ToggleConfiguration& other) : _toggle(other._toggle), _action(other._action) {}
     ToggleConfiguration& operator=(const ToggleConfiguration&) = delete;
     ~ToggleConfiguration() {
         for (const auto& [observed, id] : observations_)

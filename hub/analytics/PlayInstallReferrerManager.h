@@ -28,6 +28,11 @@ public:
 
     static PlayInstallReferrerManager* Instance();
 
+    PlayInstallReferrerManager() = default;
+    // Everything here is found at run time: a clone asks the plugin on its own.
+    PlayInstallReferrerManager(const PlayInstallReferrerManager& other)
+        : Component(other), IMessageReceiver(other) {}
+
     // Raised with every value set.
     platform::Event<const std::string&>& OnReferrerReceived() { return onReferrerReceived_; }
     const std::string& ReferrerUrl() const { return _referrerUrl; }

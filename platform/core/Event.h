@@ -19,6 +19,16 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
+    Event() = default;
+    // A copy starts with no handlers: subscriptions are made by running code and
+    // stay with the event they were made on (a cloned object's events start empty).
+    // Its ids go on from the original's, so a copied id never removes a new handler.
+    Event(const Event& other) {
+        std::lock_guard lock(other.mutex_);
+        lastId_ = other.lastId_;
+    }
+    Event& operator=(const Event&) = delete;
+
     Subscription Add(Handler handler) {
         std::lock_guard lock(mutex_);
         const Subscription id = ++lastId_;

@@ -10,6 +10,7 @@
 namespace platform {
 
 class SceneObject;
+class CloneMap;
 class Transform;
 class RectTransform;
 
@@ -19,11 +20,17 @@ class RectTransform;
 // enabled; Start once before its first Update; Update and LateUpdate every frame
 // while active and enabled; OnDestroy when it or its object is destroyed (only
 // if Awake ran). An exception thrown from a hook is logged and the engine goes on.
+//
+// A clone (SceneObject::Instantiate) copies each component with its class's copy
+// constructor, as the engine copies a component's fields: what a template's code
+// set on it is kept. Handles into the cloned tree then point at the clone's
+// copies (OnCloned fixes any other reference); references outside stay. Handlers
+// subscribed to a component's events are not copied: they are made by running
+// code, stay on the original, and a clone's own hooks subscribe its own.
 class Component : public std::enable_shared_from_this<Component> {
 public:
     Component() = default;
     virtual ~Component();
-    Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
     // The owning object; a component is always attached once AddComponent returns.
@@ -59,6 +66,14 @@ public:
     virtual std::string Describe() const { return {}; }
 
 protected:
+    // A clone's copy: the enabled flag only; it is attached and woken as a new component.
+    Component(const Component& other)
+        : std::enable_shared_from_this<Component>(), enabled_(other.enabled_) {}
+
+    // Runs on each copy once the whole cloned tree exists, before anything wakes;
+    // a class with references other than handles moves them onto the clone here.
+    virtual void OnCloned(const CloneMap&) {}
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -92,6 +107,8 @@ private:
     std::uint8_t frameHooks_ = ComponentLoop::AllHooks;
     // Where the frame loop holds the component; -1 when it does not.
     std::int32_t loopSlot_ = -1;
+    // Makes a clone's copy as the component's own class; set when the component is added.
+    std::shared_ptr<Component> (*copy_)(const Component& original) = nullptr;
 };
 
 }  // namespace platform

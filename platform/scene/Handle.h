@@ -4,6 +4,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/scene/CloneMap.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -15,7 +17,8 @@ bool IsAliveComponent(const void* component);
 
 // A weak reference to a SceneObject or a component: it reads as empty once its
 // target has been destroyed and never dangles. T is SceneObject, a component
-// class, or an interface that a component implements.
+// class, or an interface that a component implements. A handle copied with a
+// cloned component points at the clone's copy when its target is in the cloned tree.
 template <typename T>
 class Handle {
 public:
@@ -25,6 +28,13 @@ public:
         if (target) Bind(target);
     }
     Handle(T& target) { Bind(&target); }
+    Handle(const Handle& other) : life_(other.life_), check_(other.check_), target_(other.target_) {
+        if (auto* fixups = detail::CloneFixups::Current(); fixups && target_)
+            fixups->Add(this, &Handle::Remap);
+    }
+    Handle(Handle&&) noexcept = default;
+    Handle& operator=(const Handle&) = default;
+    Handle& operator=(Handle&&) noexcept = default;
 
     T* Get() const {
         const auto life = life_.lock();
@@ -38,6 +48,26 @@ public:
     friend bool operator==(const Handle& a, const Handle& b) { return a.Get() == b.Get(); }
 
 private:
+    // Needs no complete T: the copy has the original's class, so T sits at the same
+    // offset from the component in both.
+    static void Remap(void* reference, const CloneMap& map) {
+        auto& handle = *static_cast<Handle*>(reference);
+        const auto life = handle.life_.lock();
+        if (!life || !handle.check_(life.get())) return;
+        if constexpr (std::is_same_v<std::remove_cv_t<T>, SceneObject>) {
+            if (SceneObject* copy = map.Find(static_cast<const SceneObject*>(life.get())))
+                handle = Handle(copy);
+        } else {
+            const auto* original = static_cast<const Component*>(life.get());
+            Component* copy = map.Find(original);
+            if (!copy) return;
+            const auto offset = reinterpret_cast<const char*>(handle.target_) -
+                                reinterpret_cast<const char*>(original);
+            handle.target_ = reinterpret_cast<T*>(reinterpret_cast<char*>(copy) + offset);
+            handle.life_ = std::weak_ptr<const Component>(copy->weak_from_this());
+        }
+    }
+
     void Bind(T* target) {
         target_ = target;
         if constexpr (std::is_same_v<std::remove_cv_t<T>, SceneObject>) {

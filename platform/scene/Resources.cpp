@@ -113,20 +113,17 @@ SceneObject* Resources::Load(std::string_view key) {
     if (root.Parent() != &holder.Object())
         throw InvalidOperationException(
             "A template builder must create its root under the given parent.");
-    root.builder_ = builder;
     loaded.insert_or_assign(std::string(key), Handle<SceneObject>(root));
     return &root;
 }
 
 SceneObject& Resources::MakeTemplate(TemplateBuilder builder) {
     if (!builder) throw ArgumentNullException("builder");
-    auto shared = std::make_shared<const TemplateBuilder>(std::move(builder));
     Transform& holder = TemplateHolder();
-    SceneObject& root = (*shared)(&holder);
+    SceneObject& root = builder(&holder);
     if (root.Parent() != &holder.Object())
         throw InvalidOperationException(
             "A template builder must create its root under the given parent.");
-    root.builder_ = std::move(shared);
     return root;
 }
 

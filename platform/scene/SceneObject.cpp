@@ -327,12 +327,6 @@ void SceneObject::DontDestroyOnLoad(SceneObject& object) {
 
 SceneObject& SceneObject::Build(const std::shared_ptr<const TemplateBuilder>& builder,
                                 Transform* parent) {
-    return BuildPrepared(builder, parent, {});
-}
-
-SceneObject& SceneObject::BuildPrepared(const std::shared_ptr<const TemplateBuilder>& builder,
-                                        Transform* parent,
-                                        const std::function<void(SceneObject&)>& prepare) {
     if (!builder || !*builder) throw ArgumentNullException("builder");
     if (parent) parent->Object().ThrowIfDestroyed("Instantiate");
     // Built inside an inactive holder so that nothing wakes before the tree is whole.
@@ -341,21 +335,65 @@ SceneObject& SceneObject::BuildPrepared(const std::shared_ptr<const TemplateBuil
     if (root.parent_ != staging.get())
         throw InvalidOperationException(
             "A template builder must create its root under the given parent.");
-    root.builder_ = builder;
-    if (prepare) prepare(root);
     root.GetTransform().SetParent(parent, false);
     return root;
 }
 
 SceneObject& SceneObject::Instantiate(const SceneObject& original, Transform* parent) {
-    if (!original.builder_)
-        throw NotSupportedException(original.ToString() +
-                                    " was not built from a template and cannot be cloned.");
-    return BuildPrepared(original.builder_, parent, [&original](SceneObject& clone) {
-        clone.name_ = original.name_ + "(Clone)";
-        clone.activeSelf_ = original.activeSelf_;
-        clone.GetTransform().CopyPlacementFrom(original.GetTransform());
-    });
+    CloneMap map;
+    return Clone(original, parent, map);
+}
+
+SceneObject& SceneObject::Clone(const SceneObject& original, Transform* parent, CloneMap& map) {
+    original.ThrowIfDestroyed("Instantiate");
+    if (parent) parent->Object().ThrowIfDestroyed("Instantiate");
+    ComponentLoop::Install();
+    // Copied inside an inactive holder so that nothing wakes before the tree is whole.
+    const auto staging = CreateDetached("Staging");
+    std::vector<std::shared_ptr<Component>> copies;
+    std::shared_ptr<SceneObject> root;
+    {
+        detail::CloneFixups fixups;
+        root = CopyTree(original, staging.get(), map, copies);
+        fixups.Apply(map);
+    }
+    for (const auto& copy : copies) copy->OnCloned(map);
+    root->name_ = original.name_ + "(Clone)";
+    root->GetTransform().SetParent(parent, false);
+    return *root;
+}
+
+std::shared_ptr<SceneObject> SceneObject::CopyTree(const SceneObject& original, SceneObject* parent,
+                                                   CloneMap& map,
+                                                   std::vector<std::shared_ptr<Component>>& copies) {
+    auto object = std::make_shared<SceneObject>(Key{}, original.name_);
+    object->activeSelf_ = original.activeSelf_;
+    map.Add(original, *object);
+    for (const auto& component : original.components_) {
+        if (component->destroyed_) continue;
+        std::shared_ptr<Component> copy;
+        if (component == original.components_.front()) {
+            if (original.rect_)
+                copy = std::make_shared<RectTransform>(*original.rect_);
+            else
+                copy = std::make_shared<Transform>(original.GetTransform());
+        } else if (component->copy_) {
+            copy = component->copy_(*component);
+        } else {
+            throw NotSupportedException(component->ToString() + " cannot be cloned.");
+        }
+        copy->owner_ = object.get();
+        copy->frameHooks_ = component->frameHooks_;
+        copy->copy_ = component->copy_;
+        object->components_.push_back(copy);
+        map.Add(*component, *copy);
+        copies.push_back(std::move(copy));
+    }
+    object->rect_ = dynamic_cast<RectTransform*>(object->components_.front().get());
+    object->parent_ = parent;
+    parent->children_.push_back(object);
+    for (const auto& child : original.children_) CopyTree(*child, object.get(), map, copies);
+    return object;
 }
 
 SceneObject* SceneObject::Find(std::string_view name) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Exception.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
@@ -95,11 +96,13 @@ public:
     // Moves a root object into the scene that survives scene loads.
     static void DontDestroyOnLoad(SceneObject& object);
 
-    // A clone of a template-built object (see Resources): the template's builder
-    // runs again, the clone takes the original root's placement and active flag
-    // and is named "<name>(Clone)"; its components wake up once the whole tree exists.
+    // A copy of `original` as it is now, under `parent` (none: the scene being
+    // built): its tree of objects (names, active flags, placements, sibling order)
+    // and every component copied as Component says. The root is named
+    // "<name>(Clone)"; the components wake up once the whole tree exists.
     static SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr);
-    // The clone's component that corresponds to `component`.
+    // A copy of the component's object (with its children); the copy's
+    // component that corresponds to `component`.
     template <typename T>
     static T& Instantiate(const T& component, Transform* parent = nullptr);
     // Builds `builder`'s tree under `parent` (none: the scene being built), waking
@@ -118,7 +121,6 @@ public:
 
     // A detached, inactive object outside every scene: a holder for templates.
     static std::shared_ptr<SceneObject> CreateDetached(std::string name);
-    const std::shared_ptr<const TemplateBuilder>& Builder() const { return builder_; }
 
 private:
     friend class Component;
@@ -148,9 +150,24 @@ private:
     static void DestroyNow(SceneObject& object);
     static void DestroyNow(Component& component);
     static void KeepUntilEndOfFrame(std::shared_ptr<const void> keep);
-    static SceneObject& BuildPrepared(const std::shared_ptr<const TemplateBuilder>& builder,
-                                      Transform* parent,
-                                      const std::function<void(SceneObject&)>& prepare);
+    // Every component class copies itself with its copy constructor; a class
+    // whose fields cannot be copied must write one that says what a clone keeps.
+    template <typename T>
+    static std::shared_ptr<Component> CopyComponent(const Component& original) {
+        if constexpr (std::is_same_v<T, Component>) {
+            auto copy = std::make_shared<Component>();
+            copy->enabled_ = original.enabled_;
+            return copy;
+        } else {
+            static_assert(std::is_copy_constructible_v<T>,
+                          "a component class must be copyable: clones copy it");
+            return std::make_shared<T>(static_cast<const T&>(original));
+        }
+    }
+    static SceneObject& Clone(const SceneObject& original, Transform* parent, CloneMap& map);
+    static std::shared_ptr<SceneObject> CopyTree(const SceneObject& original, SceneObject* parent,
+                                                 CloneMap& map,
+                                                 std::vector<std::shared_ptr<Component>>& copies);
 
     template <typename T>
     static void CollectInChildren(const SceneObject& object, bool includeInactive,
@@ -169,7 +186,6 @@ private:
     // The transform (the first component) when it is a RectTransform; asked for
     // all the time, so not found by a cast.
     RectTransform* rect_ = nullptr;
-    std::shared_ptr<const TemplateBuilder> builder_;
 };
 
 template <typename T, typename... Args>
@@ -186,6 +202,7 @@ T& SceneObject::AddComponent(Args&&... args) {
         if constexpr (requires { T::RequiresRectTransform; }) EnsureRectTransform();
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
         component->frameHooks_ = ComponentLoop::HooksOf<T>();
+        component->copy_ = &CopyComponent<T>;
         T& result = *component;
         AttachComponent(component);
         return result;
@@ -253,28 +270,11 @@ template <typename T>
 T& SceneObject::Instantiate(const T& component, Transform* parent) {
     const auto* base = dynamic_cast<const Component*>(&component);
     if (!base || !base->owner_) throw ArgumentNullException("component");
-    // The nearest template root above the component, and the way down from it:
-    // child indices, then the component's index on its object.
-    const SceneObject* root = base->owner_;
-    while (!root->builder_ && root->parent_) root = root->parent_;
-    std::vector<std::size_t> path;
-    const SceneObject* object = base->owner_;
-    for (std::size_t i = 0; i < object->components_.size(); ++i)
-        if (object->components_[i].get() == base) path.push_back(i);
-    for (; object != root; object = object->parent_) {
-        const auto& siblings = object->parent_->children_;
-        for (std::size_t i = 0; i < siblings.size(); ++i)
-            if (siblings[i].get() == object) path.insert(path.begin(), i);
-    }
-    SceneObject* clone = &Instantiate(*root, parent);
-    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
-        if (path[i] >= clone->children_.size())
-            throw InvalidOperationException("The clone's tree differs from its template's.");
-        clone = clone->children_[path[i]].get();
-    }
-    if (!path.empty() && path.back() < clone->components_.size())
-        if (auto* match = dynamic_cast<T*>(clone->components_[path.back()].get())) return *match;
-    throw InvalidOperationException("The clone's tree differs from its template's.");
+    CloneMap map;
+    Clone(*base->owner_, parent, map);
+    auto* copy = dynamic_cast<T*>(map.Find(base));
+    if (!copy) throw InvalidOperationException(base->ToString() + " was not copied with its object.");
+    return *copy;
 }
 
 template <typename T>

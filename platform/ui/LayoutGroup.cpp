@@ -15,6 +15,10 @@ void LayoutGroup::SetChildAlignment(TextAnchor alignment) {
 
 RectTransform& LayoutGroup::SelfRect() const { return *GetRectTransform(); }
 
+void LayoutGroup::OnCloned(const CloneMap& map) {
+    for (RectTransform*& child : rectChildren_) child = map.Map(child);
+}
+
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
     for (SceneObject* child : Object().Children()) {

@@ -45,6 +45,7 @@ public:
 
 protected:
     const std::vector<RectTransform*>& RectChildren() const { return rectChildren_; }
+    void OnCloned(const CloneMap& map) override;
     RectTransform& SelfRect() const;
     float TotalMinSize(int axis) const { return totalMin_[axis]; }
     float TotalPreferredSize(int axis) const { return totalPreferred_[axis]; }

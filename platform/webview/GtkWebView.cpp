@@ -562,6 +562,8 @@ void GtkWebView::SetExternalLinkOpener(ExternalLinkOpener opener) { ExternalOpen
 
 void GtkWebView::SetDataDirectory(std::filesystem::path directory) { DataDirectorySetting() = std::move(directory); }
 
+GtkWebView::GtkWebView(const GtkWebView& other) : GtkWebView() { SetEnabled(other.Enabled()); }
+
 GtkWebView::GtkWebView() : native_(std::make_shared<Native>()) {
     if (!GtkMainContext::Initialize()) throw InvalidOperationException("Web views need a display.");
     native_->owner = this;

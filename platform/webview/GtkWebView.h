@@ -39,6 +39,8 @@ public:
 
     // Raises InvalidOperationException when GTK cannot start.
     GtkWebView();
+    // A clone's view is a new native view: pages and native state belong to the original.
+    GtkWebView(const GtkWebView& other);
     ~GtkWebView() override;
 
     float Alpha() const override;

@@ -107,6 +107,8 @@ public:
 
 protected:
     IWebView() = default;
+    // A clone's view starts unsubscribed and follows the screen once it runs.
+    IWebView(const IWebView& other) : Component(other) {}
 
     // Runs one raise as the view delivers its events: a failure is logged as an
     // exception linked to the view's object and goes no further.

@@ -28,6 +28,19 @@ ScriptedWebView::ScriptedWebView()
     FollowScreenOrientation();
 }
 
+ScriptedWebView::ScriptedWebView(const ScriptedWebView& other)
+    : IWebView(other),
+      alpha_(other.alpha_),
+      userInteractionEnabled_(other.userInteractionEnabled_),
+      frame_(other.frame_),
+      toolbarShowing_(other.toolbarShowing_),
+      settings_(other.settings_),
+      filter_(other.filter_),
+      pageFilter_(other.pageFilter_),
+      responder_(other.responder_) {
+    FollowScreenOrientation();
+}
+
 ScriptedWebView::~ScriptedWebView() { StopFollowingScreenOrientation(); }
 
 void ScriptedWebView::OnDestroy() {

@@ -55,6 +55,8 @@ public:
     static WebViewBackend Backend(std::function<void(ScriptedWebView&)> created = {});
 
     ScriptedWebView();
+    // A clone's view takes the settings; loads, records and pending scripts stay with the original.
+    ScriptedWebView(const ScriptedWebView& other);
     ~ScriptedWebView() override;
 
     float Alpha() const override { return alpha_; }

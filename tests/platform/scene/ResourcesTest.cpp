@@ -96,12 +96,17 @@ TEST_F(ResourcesTest, LoadedTemplatesStayAsleepAndCloneWithTheirPlacement) {
     EXPECT_NE(&cloneView.Object(), &clone);
 }
 
-TEST_F(ResourcesTest, OnlyTemplateBuiltObjectsCanBeCloned) {
-    auto& plain = SceneObject::Create("Plain");
-    EXPECT_THROW(SceneObject::Instantiate(plain), NotSupportedException);
+TEST_F(ResourcesTest, ClonesOfATemplateKeepWhatWasChangedAfterItWasBuilt) {
     SceneObject& adHoc = Resources::MakeTemplate(
         [](Transform* parent) -> SceneObject& { return SceneObject::Create("Item", parent); });
-    EXPECT_EQ(SceneObject::Instantiate(adHoc).Name(), "Item(Clone)");
+    SceneObject::Create("Added", &adHoc.GetTransform());
+    adHoc.AddComponent<View>();
+    SceneObject& clone = SceneObject::Instantiate(adHoc);
+    EXPECT_EQ(clone.Name(), "Item(Clone)");
+    ASSERT_EQ(clone.ChildCount(), 1u);
+    EXPECT_EQ(clone.Child(0).Name(), "Added");
+    ASSERT_NE(clone.GetComponent<View>(), nullptr);
+    EXPECT_EQ(clone.GetComponent<View>()->awakeCount, 1);
 }
 
 TEST_F(ResourcesTest, BuildersMustBuildUnderTheGivenParent) {
