@@ -46,11 +46,19 @@ void RecyclingListScroller::EnsureSetup() {
     holder.SetActive(false);
     recycledHolder_ = holder.GetRectTransform();
     scroll->SetContent(container_.Get());
+    ListenToScroll(*scroll);
+    ConfigureContainer();
+}
+
+void RecyclingListScroller::OnCloned(const CloneMap&) {
+    if (ScrollRect* scroll = scrollRect_.Get(); setUp_ && scroll) ListenToScroll(*scroll);
+}
+
+void RecyclingListScroller::ListenToScroll(ScrollRect& scroll) {
     Handle<RecyclingListScroller> self(this);
-    scroll->OnValueChanged().Add([self](Vector2 value) {
+    scroll.OnValueChanged().Add([self](Vector2 value) {
         if (RecyclingListScroller* scroller = self.Get()) scroller->OnScrollRectValueChanged(value);
     });
-    ConfigureContainer();
 }
 
 ScrollRect& RecyclingListScroller::GetScrollRect() {

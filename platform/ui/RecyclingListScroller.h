@@ -121,11 +121,14 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    // A clone of a list set up by its template listens to its own scroll view.
+    void OnCloned(const CloneMap& map) override;
 
 private:
     class Guard;
 
     void EnsureSetup();
+    void ListenToScroll(ScrollRect& scroll);
     void ConfigureContainer();
     void ComputeOffsets();
     void ApplyContentSize();

@@ -173,24 +173,37 @@ TEST_F(StandardObjectsFactoryTest, TemplateCopiesTakeTheTemplatePlacement) {
     EXPECT_EQ(placed.GetTransform().Rotation(), Quaternion::Euler(0, 0, 45));
 }
 
-TEST_F(StandardObjectsFactoryTest, ACopiedComponentIsTheCopysMatchingComponent) {
+TEST_F(StandardObjectsFactoryTest, ACopiedComponentIsTheMatchingComponentOnACopyOfItsOwnObject) {
     const SceneObject& original = *Resources::Load("UI/Window");
     const Marker& marker = *original.Child(0).GetComponent<Marker>();
     Transform& parent = Parent();
 
     Marker& copy = factory->Instantiate(marker, &parent);
     EXPECT_NE(&copy, &marker);
-    EXPECT_EQ(copy.Name(), "Title");
-    EXPECT_EQ(copy.Object().Parent()->Parent(), &parent.Object());
+    EXPECT_EQ(copy.Name(), "Title(Clone)");
+    EXPECT_EQ(copy.Object().Parent(), &parent.Object());
 
     Marker& placed = factory->Instantiate(marker, {1, 1, 1}, Quaternion::Identity(), nullptr);
-    EXPECT_EQ(placed.Object().Parent()->GetTransform().Position(), Vector3(1, 1, 1));
-    EXPECT_EQ(factory->Instantiate(marker).Object().Parent()->Parent(), nullptr);
+    EXPECT_EQ(placed.GetTransform().Position(), Vector3(1, 1, 1));
+    EXPECT_EQ(factory->Instantiate(marker).Object().Parent(), nullptr);
 }
 
-TEST_F(StandardObjectsFactoryTest, EngineErrorsPassUnchanged) {
-    SceneObject& plain = factory->InstantiateEmpty();
-    EXPECT_THROW(factory->InstantiateTemplate(plain), platform::NotSupportedException);
+TEST_F(StandardObjectsFactoryTest, PlainObjectsCopyAndEngineErrorsPassUnchanged) {
+    SceneObject& plain = factory->InstantiateEmpty("Plain");
+    factory->AddComponent<Marker>(plain);
+    SceneObject& copy = factory->InstantiateTemplate(plain);
+    EXPECT_EQ(copy.Name(), "Plain(Clone)");
+    EXPECT_NE(copy.GetComponent<Marker>(), nullptr);
+
+    const auto gone = SceneObject::CreateDetached("Gone");
+    SceneObject::DestroyImmediate(*gone);
+    try {
+        factory->InstantiateTemplate(*gone);
+        ADD_FAILURE() << "a destroyed object was copied";
+    } catch (const platform::InvalidOperationException& error) {
+        EXPECT_EQ(error.Message(),
+                  "The object Gone (SceneObject) has been destroyed but you are still trying to use it (Instantiate).");
+    }
 }
 
 }  // namespace factorytest

@@ -221,6 +221,24 @@ TEST_F(RecyclingListScrollerTest, DraggingScrollsAndRebindsCells) {
     ExpectShowing(144, 153);
 }
 
+TEST_F(RecyclingListScrollerTest, ACloneOfASetUpListScrollsItsOwnCells) {
+    SceneObject& copy = SceneObject::Instantiate(*view, view->Parent() ? &view->Parent()->GetTransform() : nullptr);
+    view->SetActive(false);
+    auto& clone = *copy.GetComponent<RecyclingListScroller>();
+    std::vector<float> positions;
+    clone.SetScrollerScrolled([&](RecyclingListScroller&, Vector2, float position) { positions.push_back(position); });
+    clone.SetDataSource(&rows);
+    scope.Step();
+
+    pointer.Drag({200, 100}, {200, 900}, 10);
+    scope.Step();
+    EXPECT_FLOAT_EQ(clone.ScrollPosition(), 720);
+    ASSERT_FALSE(positions.empty()) << "the clone hears its own scroll view";
+    EXPECT_FLOAT_EQ(positions.back(), 720);
+    EXPECT_EQ(clone.StartDataIndex(), 7);
+    EXPECT_FLOAT_EQ(scroller->ScrollPosition(), 0) << "the original stays where it was";
+}
+
 TEST_F(RecyclingListScrollerTest, CoastingAfterADragKeepsTheCellsInStep) {
     scroller->GetScrollRect().SetInertia(true);
     Bind();
