@@ -146,7 +146,12 @@ platform::Task<bool> HubCategoryDirector::LoadCategory(Self self, std::string id
     const std::shared_ptr<CategoryPagination> pagination = self->_categoryPagination;
     const platform::CancellationToken token = self->token_;
 
-    if (pagination->CountBuffered() == 0) co_await pagination->BufferNewPageAsync(token, {});
+    // A page that could not be read fails the call (the window offers a retry of the same page);
+    // the end page is read and answers true like any other.
+    if (pagination->CountBuffered() == 0) {
+        const bool buffered = co_await pagination->BufferNewPageAsync(token, {});
+        if (!buffered) co_return false;
+    }
     if (token.IsCancellationRequested()) co_return false;
     const auto batch = co_await pagination->LoadNextAsync(pagination->CountBuffered(), token, progress);
     if (!batch.IsSuccess() || token.IsCancellationRequested()) co_return false;

@@ -136,7 +136,7 @@ TEST_F(HubCategoryDirectorTest, WithoutAServerCategoriesComeFromTheStaticFile) {
     EXPECT_EQ(Requests(), (std::vector<std::string>{"/categories.json"}));
 }
 
-TEST_F(HubCategoryDirectorTest, AnUnreadableListFailsAndAnUnreadableCategoryPageIsTheEnd) {
+TEST_F(HubCategoryDirectorTest, AnUnreadableListOrCategoryPageFailsAndTheRetryAsksForTheSamePage) {
     SelectBackend();
     AddFault("/catalog/categories", "body:{\"data\": 5}");
     auto director = MakeCategoryDirector();
@@ -145,9 +145,14 @@ TEST_F(HubCategoryDirectorTest, AnUnreadableListFailsAndAnUnreadableCategoryPage
     EXPECT_TRUE(director->Categories().empty());
 
     AddFault("/catalog/category/puzzle", "500");
-    EXPECT_TRUE(Await(director->LoadCategoryData("puzzle", 15, {})));
+    EXPECT_FALSE(Await(director->LoadCategoryData("puzzle", 15, {})));
     EXPECT_TRUE(director->Category()->games.empty());
     EXPECT_TRUE(categoryUpdates_.empty());
+
+    backend_->ClearFaults();
+    EXPECT_TRUE(Await(director->LoadCategoryData("puzzle", 15, {})));
+    EXPECT_EQ(Games(*director->Category()), "p1,p2");
+    EXPECT_EQ(CategoryRequests(), (std::vector<std::string>{"puzzle?page=1&pl=1", "puzzle?page=1&pl=1"}));
 }
 
 TEST_F(HubCategoryDirectorTest, AnEmptyIdIsRefusedQuietly) {

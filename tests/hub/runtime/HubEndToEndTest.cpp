@@ -11,16 +11,16 @@
 #include <nlohmann/json.hpp>
 
 #include "hub/catalog/IHubCatalogDirector.h"
-#include "hub/catalog/IHubCategoryDirector.h"
-#include "hub/catalog/ISpriteLazyLoaderDirector.h"
 #include "hub/core/ISessionDirector.h"
-#include "hub/hosting/IWebGameProvider.h"
 #include "hub/localgames/IRecentlyPlayedGamesDirector.h"
 #include "hub/runtime/ExternalGameState.h"
 #include "hub/runtime/MenuState.h"
 #include "hub/runtime/NativeGameState.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/PointerDriver.h"
 #include "tests/support/RawHttpClient.h"
+#include "tests/support/ScreenshotReading.h"
 #include "tests/hub/runtime/RealHubFixture.h"
 
 namespace runtimetest {
@@ -48,11 +48,14 @@ protected:
         ASSERT_FALSE(Scene().Resolve<hub::IHubCatalogDirector>()->Container().empty());
     }
 
-    // Opens the demo game from the catalog and waits for its page to report in.
+    // Opens the demo game from its home tile and waits for its page to report in.
     void OpenNativeGame() {
-        const auto game = Game(NativeBundle);
-        ASSERT_TRUE(game);
-        Fsm().LoadGame(game);
+        ASSERT_TRUE(RunUntil([] { return Tile(NativeBundle) != nullptr; })) << ::testing::PrintToString(ShownTiles());
+        ASSERT_TRUE(TapTileWhenClear(NativeBundle));
+        WaitForNativeGame();
+    }
+
+    void WaitForNativeGame() {
         ASSERT_TRUE(RunUntilState<hub::NativeGameState>()) << ::testing::PrintToString(Transitions());
         ASSERT_TRUE(RunUntil([&] { return GameHeard("Ping;") || GameHeard("11;"); }))
             << ::testing::PrintToString(gameLines_);
@@ -63,6 +66,14 @@ protected:
         ASSERT_TRUE(RunUntilState<hub::MenuState>());
         scope_.Step();
         EXPECT_EQ(GameView(), nullptr);
+    }
+
+    // One drag up on the home list, as a person scrolls to the rows below.
+    void ScrollHomeDown() {
+        platform::PointerDriver pointer(&scope_.Frames());
+        const float x = static_cast<float>(platform::Screen::Width()) / 2;
+        const float bottom = static_cast<float>(platform::Screen::Height()) * 0.3f;
+        pointer.Drag({x, bottom}, {x, bottom * 2}, 10);
     }
 
     std::string Recent() const {
@@ -115,26 +126,27 @@ protected:
 
 TEST_F(HubEndToEndTest, TheMainRoad) {
     BootToMenu();
+    EXPECT_EQ(Scene().Resolve<hub::IHubCatalogDirector>()->Container().size(), 3u) << "the demo catalog's home rows";
+    EXPECT_EQ(OpenWindows(), (std::vector<std::string>{"GameSelectionWindow"}));
+    EXPECT_TRUE(RunUntil([] { return ShownTilesHaveIcons(); })) << ::testing::PrintToString(ShownTiles());
+    EXPECT_TRUE(Tile(NativeBundle)) << ::testing::PrintToString(ShownTiles());
     Picture("mainroad-1-home");
-    const auto& rows = Scene().Resolve<hub::IHubCatalogDirector>()->Container();
-    EXPECT_EQ(rows.size(), 3u) << "the demo catalog's home rows";
-    auto icons = Scene().Resolve<hub::ISpriteLazyLoaderDirector>();
-    for (const auto& game : rows.front()->games) icons->LoadSprite(game->ImageUri);
-    EXPECT_TRUE(RunUntil([&] {
-        return std::all_of(rows.front()->games.begin(), rows.front()->games.end(),
-                           [&](const auto& game) { return icons->HasLoadedSprite(game->ImageUri); });
-    })) << "the first row's icons";
 
-    const auto& categories = Scene().Resolve<hub::IHubCategoryDirector>()->Categories();
-    EXPECT_EQ(categories.size(), 4u) << "the demo categories";
+    ASSERT_TRUE(Tap("CategoriesTab"));
+    ASSERT_TRUE(RunUntil([&] { return Contains(OpenWindows(), "CategoryWindow") && TapCategory("Merge"); }))
+        << ::testing::PrintToString(OpenWindows());
+    ASSERT_TRUE(RunUntil([] {
+        return ShownTiles() == std::vector<std::string>{NativeBundle, "com.demohub.colorflow"} && ShownTilesHaveIcons();
+    })) << "the Merge category's games: " << ::testing::PrintToString(ShownTiles());
+    Picture("mainroad-2-category");
 
-    OpenNativeGame();
+    ASSERT_TRUE(TapTileWhenClear(NativeBundle));
+    WaitForNativeGame();
     EXPECT_EQ(CountOf(backend_->Requests(), ArchivePath), 1u) << "downloaded once";
-    EXPECT_TRUE(log_->Contains("Active state: NativeGameState"));
     ASSERT_NE(GameView(), nullptr);
     EXPECT_EQ(GameView()->Url().rfind("http://localhost:", 0), 0u) << "served by the in-app server: "
                                                                   << GameView()->Url();
-    Picture("mainroad-2-game");
+    Picture("mainroad-3-game");
 
     ClickGameButton(0);
     ASSERT_TRUE(RunUntil([&] { return platform::PlayerPrefs::GetString(std::string(NativeBundle) + "_demo_value") == "saved 1"; }));
@@ -147,30 +159,54 @@ TEST_F(HubEndToEndTest, TheMainRoad) {
         const auto* panel = platform::SceneObject::Find("SimulatedAdPanel");
         return panel && platform::SceneObject::Find("CloseButton");
     })) << ::testing::PrintToString(gameLines_);
-    Picture("mainroad-3-rewarded-ad");
+    Picture("mainroad-4-rewarded-ad");
     ASSERT_TRUE(RunUntil([&] {
         Tap("CloseButton");
         return platform::SceneObject::Find("SimulatedAdPanel") == nullptr;
     }));
     EXPECT_TRUE(RunUntil([&] { return GameHeard("ShowRewardedAd;Success") || GameHeard("6;Success"); }))
         << ::testing::PrintToString(gameLines_);
-    Picture("mainroad-4-after-ad");
+    Picture("mainroad-5-after-ad");
 
     CloseNativeGame();
     EXPECT_EQ(Recent().rfind(NativeBundle, 0), 0u) << Recent();
-    Picture("mainroad-5-back-home");
+    // The first game played asks for a rating; the person answers later.
+    ASSERT_TRUE(RunUntil([] { return Contains(OpenWindows(), "RateUsWindow"); }))
+        << ::testing::PrintToString(OpenWindows());
+    Picture("mainroad-6-back-home");
+    ASSERT_TRUE(Tap("LaterButton"));
+    ASSERT_TRUE(RunUntil([] { return !Contains(OpenWindows(), "RateUsWindow"); }));
+    EXPECT_EQ(OpenWindows(), (std::vector<std::string>{"CategoryWindow"})) << "back where the game was chosen";
+    ASSERT_TRUE(Tap("HomeTab"));
+    ASSERT_TRUE(RunUntil([] {
+        return Contains(OpenWindows(), "GameSelectionWindow") && !ShownTiles().empty() &&
+               ShownTiles().front() == NativeBundle;
+    })) << "first under Continue: " << ::testing::PrintToString(ShownTiles());
+    Picture("mainroad-7-home-continue");
 
     const auto outside = Game(OutsideBundle);
     ASSERT_TRUE(outside);
-    Fsm().LoadGame(outside);
-    ASSERT_TRUE(RunUntilState<hub::ExternalGameState>());
+    ASSERT_TRUE(RunUntil([&] {
+        if (Tile(OutsideBundle)) return true;
+        ScrollHomeDown();
+        return false;
+    })) << ::testing::PrintToString(ShownTiles());
+    ASSERT_TRUE(RunUntil([] { return ShownTilesHaveIcons(); }));
+    ASSERT_TRUE(TapTileWhenClear(OutsideBundle));
+    ASSERT_TRUE(RunUntilState<hub::ExternalGameState>()) << ::testing::PrintToString(Transitions());
     ASSERT_TRUE(RunUntil([&] { return GameView() && GameView()->Url() == outside->GameUri; }));
-    Picture("mainroad-6-outside-game");
-    Scene().Resolve<hub::IWebGameProvider>()->Close();
+    // The outside page's own background, once the web view has painted it into the window.
+    const platform::Color32 outsidePage{0x28, 0xb4, 0xbe, 0xff};
+    EXPECT_TRUE(RunUntil([&] {
+        const auto shot = Capture();
+        return testsupport::Within(shot.Pixel(shot.width / 2, shot.height * 3 / 4), outsidePage, 8);
+    }));
+    Picture("mainroad-8-outside-game");
+    ASSERT_TRUE(Tap("CloseButton"));
     ASSERT_TRUE(RunUntilState<hub::MenuState>());
     scope_.Step();
     EXPECT_EQ(GameView(), nullptr);
-    Picture("mainroad-7-home-again");
+    Picture("mainroad-9-home-again");
 
     EXPECT_EQ(Transitions(), (std::vector<std::string>{"BootState", "MenuState", "LoadState", "NativeGameLaunchState",
                                                        "NativeGameState", "MenuState", "LoadState",

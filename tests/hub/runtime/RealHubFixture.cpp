@@ -8,9 +8,11 @@
 #include "hub/core/HubSettings.h"
 #include "hub/hosting/IWebViewGame.h"
 #include "hub/localgames/CacheWorker.h"
+#include "hub/ui/ScrollerHeaderAbyss.h"
 #include "platform/core/DotNetText.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PointerDriver.h"
 #include "platform/webview/GtkMainContext.h"
@@ -132,6 +134,75 @@ bool RealHubFixture::Tap(const std::string& objectName) {
     return true;
 }
 
+namespace {
+
+// What a person sees: shown in the hierarchy, inside the screen, holding a game.
+std::vector<hub::PreviewGameItemUI*> VisibleTiles() {
+    std::vector<hub::PreviewGameItemUI*> tiles;
+    const platform::Rect screen(0, 0, static_cast<float>(platform::Screen::Width()),
+                                static_cast<float>(platform::Screen::Height()));
+    for (auto* tile : platform::SceneObject::FindObjectsOfType<hub::PreviewGameItemUI>(false)) {
+        if (!tile->Data() || !tile->Object().ActiveInHierarchy()) continue;
+        if (!screen.Contains(platform::PointerDriver::CenterOf(tile->Object()))) continue;
+        tiles.push_back(tile);
+    }
+    // Screen coordinates grow upwards.
+    std::sort(tiles.begin(), tiles.end(), [](auto* a, auto* b) {
+        const auto pa = platform::PointerDriver::CenterOf(a->Object());
+        const auto pb = platform::PointerDriver::CenterOf(b->Object());
+        return pa.y != pb.y ? pa.y > pb.y : pa.x < pb.x;
+    });
+    return tiles;
+}
+
+}  // namespace
+
+hub::PreviewGameItemUI* RealHubFixture::Tile(const std::string& bundle) {
+    for (auto* tile : VisibleTiles())
+        if (tile->Data()->bundle == bundle) return tile;
+    return nullptr;
+}
+
+std::vector<std::string> RealHubFixture::ShownTiles() {
+    std::vector<std::string> bundles;
+    for (const auto* tile : VisibleTiles()) bundles.push_back(tile->Data()->bundle);
+    return bundles;
+}
+
+bool RealHubFixture::ShownTilesHaveIcons() {
+    const auto tiles = VisibleTiles();
+    return !tiles.empty() && std::all_of(tiles.begin(), tiles.end(), [](const auto* tile) {
+        return tile->_icon && tile->_icon->Sprite() != nullptr;
+    });
+}
+
+bool RealHubFixture::TapTile(const std::string& bundle) {
+    const auto* tile = Tile(bundle);
+    if (!tile) return false;
+    platform::PointerDriver pointer(&scope_.Frames());
+    pointer.Tap(tile->Object());
+    return true;
+}
+
+bool RealHubFixture::TapTileWhenClear(const std::string& bundle) {
+    const bool clear = RunUntil([&] {
+        if (!platform::SceneObject::Find("SimulatedAdPanel")) return true;
+        Tap("CloseButton");
+        return false;
+    });
+    return clear && TapTile(bundle);
+}
+
+bool RealHubFixture::TapCategory(const std::string& title) {
+    for (const auto* header : platform::SceneObject::FindObjectsOfType<hub::ScrollerHeaderAbyss>(false)) {
+        if (!header->Object().ActiveInHierarchy() || !header->_title || header->_title->Text() != title) continue;
+        platform::PointerDriver pointer(&scope_.Frames());
+        pointer.Tap(header->Object());
+        return true;
+    }
+    return false;
+}
+
 std::vector<std::string> RealHubFixture::OpenWindows() {
     std::vector<std::string> names;
     const auto views = platform::SceneObject::FindObjectsOfType<framework::WindowUI>(false);
@@ -156,5 +227,7 @@ void RealHubFixture::Picture(const std::string& name) {
     EXPECT_TRUE(RunUntil([&] { return window_->IsShown() && ++frames > 20; }));
     EXPECT_TRUE(testsupport::SaveScreenshot(window_->Capture(), name)) << name;
 }
+
+platform::Screenshot RealHubFixture::Capture() const { return window_ ? window_->Capture() : platform::Screenshot{}; }
 
 }  // namespace runtimetest

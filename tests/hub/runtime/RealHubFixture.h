@@ -10,8 +10,10 @@
 #include "hub/catalog/GamePreviewModel.h"
 #include "hub/runtime/FSMCore.h"
 #include "hub/runtime/HubComposition.h"
+#include "hub/ui/PreviewGameItemUI.h"
 #include "platform/di/DiContainer.h"
 #include "platform/scene/Handle.h"
+#include "platform/render/Screenshot.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/shell/DesktopWindow.h"
 #include "platform/webview/IWebView.h"
@@ -57,6 +59,18 @@ protected:
     bool GameHeard(const std::string& answer) const;
     // Taps the scene object of this name as a player would.
     bool Tap(const std::string& objectName);
+    // The shown tile of this game in an open window (the first one, from the top), if any.
+    static hub::PreviewGameItemUI* Tile(const std::string& bundle);
+    // The games of the shown tiles, top to bottom and left to right.
+    static std::vector<std::string> ShownTiles();
+    // Whether every shown tile has its icon.
+    static bool ShownTilesHaveIcons();
+    // Taps the shown tile of this game, or the shown category title row of this title.
+    bool TapTile(const std::string& bundle);
+    bool TapCategory(const std::string& title);
+    // Taps the tile once nothing covers the windows: a simulated ad shown meanwhile
+    // (the hub's own ad loop) is closed by its button first, as a person would.
+    bool TapTileWhenClear(const std::string& bundle);
     // The windows open now, bottom first, by their template names.
     static std::vector<std::string> OpenWindows();
     // The machine's transitions since the fixture began, "BootState", ... in order.
@@ -64,6 +78,8 @@ protected:
     // Writes a picture of the window, web views included, into the build folder's screenshots.
     // A few frames run first, so that a page just loaded has painted.
     void Picture(const std::string& name);
+    // What the window shows now, web views included.
+    platform::Screenshot Capture() const;
 
     testsupport::TempDir root_;
     testsupport::SceneScope scope_;

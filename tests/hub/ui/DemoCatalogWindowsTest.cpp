@@ -238,6 +238,26 @@ TEST_F(DemoCatalogWindowsTest, CategoriesShowTheOverviewOneCategoryAndBackAgain)
     EXPECT_EQ(dynamic_cast<hub::SplitCategoryController&>(*window->Delegate()).Data().size(), 8u);
 }
 
+TEST_F(DemoCatalogWindowsTest, ACategoryPageThatFailsOpensTheErrorWindowAndItsRetryShowsTheCategory) {
+    conductor->OpenCategories();
+    auto window = conductor->Get<hub::CategoryWindowMediatorUI>();
+    scope.Step();
+    auto& view = *window->View();
+    Fault("/catalog/category/merge*", "500");
+    window->OpenSingleCategory("merge", "Merge");
+    ASSERT_TRUE(RunUntil([&] { return conductor->Has<hub::LoadErrorWindowMediatorUI>(); }));
+    EXPECT_TRUE(view._loadingIndicator->Object().ActiveSelf());
+
+    backend->ClearFaults();
+    TapRetry();
+    auto& single = dynamic_cast<hub::SingleCategoryController&>(*window->Delegate());
+    ASSERT_TRUE(RunUntil([&] { return !single.Data().empty(); }));
+    scope.Step();
+    EXPECT_FALSE(view._loadingIndicator->Object().ActiveSelf());
+    EXPECT_EQ(uitest::VisibleGames(*view.Scroller()), (std::vector<std::string>{"Gem Garden", "Color Flow"}));
+    EXPECT_EQ(OpenWindows(), (std::vector<std::string>{"CategoryWindow"}));
+}
+
 TEST_F(DemoCatalogWindowsTest, LeavingACategoryWhileItLoadsBindsNothingToTheList) {
     conductor->OpenCategories();
     auto window = conductor->Get<hub::CategoryWindowMediatorUI>();
