@@ -37,6 +37,7 @@ RealHubFixture::RealHubFixture() {
     settings.SetBackendCandidates({backend_->Address()});
     settings.SetRemoteConfigValues(backend_->Address() + "/remote-config.json");
     settings.SetStatisticsHost(backend_->Address());
+    settings.SetAccountServerUrl(backend_->Address());
     hub::HubSettings::SetCurrent(settings);
 }
 
