@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/devbackend/DevBackend.h"
+#include "tests/app/hub/HubProcess.h"
 #include "tests/app/hub/XWindowClose.h"
 #include "tests/support/CiSkip.h"
 #include "tests/support/SourceTree.h"
@@ -37,17 +38,6 @@ Outcome RunCommand(const std::string& command) {
 }
 
 std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
-
-// Starts the hub with these options (and no log); the process's id, or 0.
-pid_t SpawnHub(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), HUB_PROGRAM_PATH);
-    arguments.insert(arguments.end(), {"--log-level", "none"});
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    return posix_spawn(&pid, HUB_PROGRAM_PATH, nullptr, nullptr, argv.data(), environ) == 0 ? pid : 0;
-}
 
 bool AnyStartsWith(const std::vector<std::string>& targets, const std::string& prefix) {
     for (const std::string& target : targets)
@@ -91,18 +81,18 @@ TEST(HubProgramTest, AStopSignalEndsTheRunCleanlyWithThePreferencesSaved) {
     options.contentFolder = testsupport::SourceDir() / "assets" / "demo";
     hub::DevBackend backend(std::move(options));
     backend.Start(0);
-    const pid_t pid = SpawnHub({"--headless", "--backend", backend.Address(), "--data", (dir.Path() / "data").string()});
-    ASSERT_GT(pid, 0);
+    HubProcess hub({"--headless", "--backend", backend.Address(), "--data", (dir.Path() / "data").string()});
+    ASSERT_GT(hub.Pid(), 0);
 
     // Once the hub is at its home catalog, it is stopped as a service manager would.
     const bool booted = backend.WaitForRequest("/catalog?page=1&pl=1", std::chrono::seconds(30));
-    kill(pid, SIGTERM);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    hub.Signal(SIGTERM);
+    const std::optional<int> status = hub.WaitForExit(std::chrono::seconds(30));
     backend.Stop();
-    ASSERT_TRUE(booted) << ::testing::PrintToString(backend.Requests());
-    ASSERT_TRUE(WIFEXITED(status)) << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(booted) << ::testing::PrintToString(backend.Requests()) << "\n" << hub.Output();
+    ASSERT_TRUE(status) << hub.Output();
+    ASSERT_TRUE(WIFEXITED(*status)) << *status;
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << hub.Output();
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "data" / "playerprefs.json"));
 }
 
@@ -113,20 +103,19 @@ TEST(HubProgramTest, ClosingTheWindowEndsTheRunCleanlyWithThePreferencesSaved) {
     options.contentFolder = testsupport::SourceDir() / "assets" / "demo";
     hub::DevBackend backend(std::move(options));
     backend.Start(0);
-    const pid_t pid = SpawnHub({"--backend", backend.Address(), "--data", (dir.Path() / "data").string()});
-    ASSERT_GT(pid, 0);
+    HubProcess hub({"--backend", backend.Address(), "--data", (dir.Path() / "data").string()});
+    ASSERT_GT(hub.Pid(), 0);
 
     // The window is up before the hub boots; once it is at its home catalog, the person closes it.
     const bool booted = backend.WaitForRequest("/catalog?page=1&pl=1", std::chrono::seconds(30));
-    const bool closed = booted && CloseWindowTitled("Game Hub");
-    if (!closed) kill(pid, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    const bool closed = booted && CloseWindowTitled("Game Hub", hub.Pid());
+    const std::optional<int> status = closed ? hub.WaitForExit(std::chrono::seconds(30)) : std::nullopt;
     backend.Stop();
-    ASSERT_TRUE(booted) << ::testing::PrintToString(backend.Requests());
+    ASSERT_TRUE(booted) << ::testing::PrintToString(backend.Requests()) << "\n" << hub.Output();
     ASSERT_TRUE(closed);
-    ASSERT_TRUE(WIFEXITED(status)) << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(status) << hub.Output();
+    ASSERT_TRUE(WIFEXITED(*status)) << *status;
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << hub.Output();
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "data" / "playerprefs.json"));
 }
 

@@ -1,40 +1,15 @@
 #include "tests/app/hub/XWindowClose.h"
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
+
+#include "tests/app/hub/XTitledWindow.h"
 
 namespace hubprogramtest {
 
-namespace {
-
-bool Titled(Display* display, Window window, const std::string& title) {
-    char* name = nullptr;
-    if (!XFetchName(display, window, &name) || !name) return false;
-    const bool same = title == name;
-    XFree(name);
-    return same;
-}
-
-// Depth first: under a window manager, top-level windows sit inside its frames.
-Window FindTitled(Display* display, Window window, const std::string& title) {
-    if (Titled(display, window, title)) return window;
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    Window found = 0;
-    if (XQueryTree(display, window, &root, &parent, &children, &count)) {
-        for (unsigned i = 0; i < count && !found; ++i) found = FindTitled(display, children[i], title);
-        if (children) XFree(children);
-    }
-    return found;
-}
-
-}  // namespace
-
-bool CloseWindowTitled(const std::string& title) {
+bool CloseWindowTitled(const std::string& title, pid_t owner) {
     Display* display = XOpenDisplay(nullptr);
     if (!display) return false;
-    const Window found = FindTitled(display, DefaultRootWindow(display), title);
+    const Window found = FindWindowTitled(display, title, owner);
     if (found) {
         XEvent event{};
         event.xclient.type = ClientMessage;
