@@ -98,7 +98,7 @@ void AuthenticationWindowMediatorUI::ProcessClickUserPanel(UserPanelType panelTy
     if (!panel) return;
     panel->SwitchTab(
         UserPanelType::Settings, panelType, [this] { _conductor->Close(this); },
-        [this](UserPanelType tab) { _conductor->OpenTab(tab); });
+        [conductor = _conductor](UserPanelType tab) { conductor->OpenTab(tab); });
 }
 
 }  // namespace hub

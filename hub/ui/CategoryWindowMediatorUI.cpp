@@ -75,7 +75,7 @@ void CategoryWindowMediatorUI::ProcessClickUserPanel(UserPanelType panelType, bo
     view->_userPanel->SwitchTab(
         UserPanelType::Categories, panelType,
         [this] { _conductor->Close(this); },
-        [this](UserPanelType tab) { _conductor->OpenTab(tab); });
+        [conductor = _conductor](UserPanelType tab) { conductor->OpenTab(tab); });
 }
 
 void CategoryWindowMediatorUI::ClickOpenGame(const std::shared_ptr<GamePreviewModel>& data) {

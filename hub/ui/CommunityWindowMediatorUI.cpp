@@ -84,7 +84,7 @@ void CommunityWindowMediatorUI::ProcessClickUserPanel(UserPanelType panelType, b
     if (!panel) return;
     panel->SwitchTab(
         UserPanelType::Community, panelType, [this] { _conductor->Close(this); },
-        [this](UserPanelType tab) { _conductor->OpenTab(tab); });
+        [conductor = _conductor](UserPanelType tab) { conductor->OpenTab(tab); });
 }
 
 void CommunityWindowMediatorUI::OpedDefaultGameStore(const CommunityGameData& data) {

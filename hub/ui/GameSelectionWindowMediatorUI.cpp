@@ -84,7 +84,7 @@ void GameSelectionWindowMediatorUI::ProcessClickUserPanel(UserPanelType panelTyp
     view->_userPanel->SwitchTab(
         UserPanelType::Home, panelType,
         [this] { _conductor->Close(this); },
-        [this](UserPanelType tab) { _conductor->OpenTab(tab); });
+        [conductor = _conductor](UserPanelType tab) { conductor->OpenTab(tab); });
 }
 
 void GameSelectionWindowMediatorUI::ClickOpenGame(const std::shared_ptr<GamePreviewModel>& data) {

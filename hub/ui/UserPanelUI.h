@@ -34,7 +34,7 @@ public:
     // marked as the only current one; another tab closes the window
     // (`closeOwn`), then opens the tapped one (`openTab`). Anything but the
     // four tabs: ArgumentOutOfRangeException naming "panelType", with the
-    // window left open.
+    // window left open. Closing may free the caller, so `openTab` must not need it.
     void SwitchTab(UserPanelType own, UserPanelType panelType, const std::function<void()>& closeOwn,
                    const std::function<void(UserPanelType)>& openTab);
 

@@ -126,9 +126,13 @@ TEST_F(AccountWindowTest, TheSettingsTabOnlyReMarksItselfAndCommunitySwitchesWin
     TapButton("SettingsTab");
     EXPECT_THAT(OpenWindows(), ElementsAre("AuthenticationWindow"));
     EXPECT_TRUE(View()._userPanel->_panels[3].toggle->IsOn());
-    TapButton("CommunityTab");
+    auto& community = Find(View().Object(), "CommunityTab");
+    const std::weak_ptr<AuthenticationWindowMediatorUI> closed = window;
+    window.reset();
+    Tap(community);
     EXPECT_THAT(OpenWindows(), ElementsAre("CommunityWindow"));
     EXPECT_TRUE(conductor->Has<hub::CommunityWindowMediatorUI>());
+    EXPECT_TRUE(closed.expired()) << "the account window let go";
 }
 
 TEST_F(AccountWindowTest, AnUnknownActionIsOutOfRange) {

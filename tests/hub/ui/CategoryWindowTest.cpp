@@ -141,8 +141,12 @@ TEST_F(CategoryWindowTest, TheCategoriesTabKeepsTheSingleCategoryAndHomeSwitches
     EXPECT_NE(dynamic_cast<hub::SingleCategoryController*>(window->Delegate().get()), nullptr);
     EXPECT_THROW(window->ProcessClickUserPanel(hub::UserPanelType::Unknown, true),
                  platform::ArgumentOutOfRangeException);
-    window->ProcessClickUserPanel(hub::UserPanelType::Home, true);
+    auto& home = Find(View(*window).Object(), "HomeTab");
+    const std::weak_ptr<hub::CategoryWindowMediatorUI> closed = window;
+    window.reset();
+    Tap(home);
     EXPECT_EQ(OpenWindows(), (std::vector<std::string>{"GameSelectionWindow"}));
+    EXPECT_TRUE(closed.expired()) << "the categories window let go";
 }
 
 TEST_F(CategoryWindowTest, LeavingWhileTheFirstPageLoadsIgnoresItsLateAnswer) {

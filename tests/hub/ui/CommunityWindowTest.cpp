@@ -98,9 +98,13 @@ TEST_F(CommunityWindowTest, TheOpenedWindowShowsTheBuildsAppsAndItsTabsSwitch) {
     EXPECT_THAT(OpenWindows(), ElementsAre("CommunityWindow"));
     Tap(Find(window->View()->Object(), "DiscordButton"));
     EXPECT_THAT(links.urls, ElementsAre(std::string(hub::HubLinks::DiscordInvite)));
-    Tap(Find(window->View()->Object(), "SettingsTab"));
+    auto& settings = Find(window->View()->Object(), "SettingsTab");
+    const std::weak_ptr<CommunityWindowMediatorUI> closed = window;
+    window.reset();
+    Tap(settings);
     EXPECT_THAT(OpenWindows(), ElementsAre("AuthenticationWindow"));
     EXPECT_TRUE(conductor->Has<hub::AuthenticationWindowMediatorUI>());
+    EXPECT_TRUE(closed.expired()) << "the community window let go";
 }
 
 TEST_F(CommunityWindowTest, TheStorePageLinkEncodesTheBundle) {

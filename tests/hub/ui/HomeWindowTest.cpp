@@ -192,9 +192,12 @@ TEST_F(HomeWindowTest, TheBottomBarKeepsHomeMarkedAndSwitchesToTheCategoriesWind
                  platform::ArgumentOutOfRangeException);
 
     auto& bar = *home->View()->_userPanel;
+    const std::weak_ptr<hub::GameSelectionWindowMediatorUI> closed = home;
+    home.reset();
     Tap(Find(bar.Object(), "CategoriesTab"));
     EXPECT_EQ(OpenWindows(), (std::vector<std::string>{"CategoryWindow"}));
     EXPECT_TRUE(conductor->Has<hub::CategoryWindowMediatorUI>());
+    EXPECT_TRUE(closed.expired()) << "the home window let go";
 }
 
 TEST_F(HomeWindowTest, IconsAreAskedForTheCellsBeingMadeAndReachOnlyVisibleTiles) {
