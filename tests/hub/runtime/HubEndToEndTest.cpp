@@ -51,7 +51,7 @@ protected:
     // Opens the demo game from its home tile and waits for its page to report in.
     void OpenNativeGame() {
         ASSERT_TRUE(RunUntil([] { return Tile(NativeBundle) != nullptr; })) << ::testing::PrintToString(ShownTiles());
-        ASSERT_TRUE(TapTileWhenClear(NativeBundle));
+        ASSERT_TRUE(TapTile(NativeBundle));
         WaitForNativeGame();
     }
 
@@ -133,14 +133,15 @@ TEST_F(HubEndToEndTest, TheMainRoad) {
     Picture("mainroad-1-home");
 
     ASSERT_TRUE(Tap("CategoriesTab"));
-    ASSERT_TRUE(RunUntil([&] { return Contains(OpenWindows(), "CategoryWindow") && TapCategory("Merge"); }))
+    ASSERT_TRUE(RunUntil([&] { return Contains(OpenWindows(), "CategoryWindow"); }))
         << ::testing::PrintToString(OpenWindows());
+    ASSERT_TRUE(RunUntil([&] { return TapCategory("Merge"); }));
     ASSERT_TRUE(RunUntil([] {
         return ShownTiles() == std::vector<std::string>{NativeBundle, "com.demohub.colorflow"} && ShownTilesHaveIcons();
     })) << "the Merge category's games: " << ::testing::PrintToString(ShownTiles());
     Picture("mainroad-2-category");
 
-    ASSERT_TRUE(TapTileWhenClear(NativeBundle));
+    ASSERT_TRUE(TapTile(NativeBundle));
     WaitForNativeGame();
     EXPECT_EQ(CountOf(backend_->Requests(), ArchivePath), 1u) << "downloaded once";
     ASSERT_NE(GameView(), nullptr);
@@ -161,7 +162,7 @@ TEST_F(HubEndToEndTest, TheMainRoad) {
     })) << ::testing::PrintToString(gameLines_);
     Picture("mainroad-4-rewarded-ad");
     ASSERT_TRUE(RunUntil([&] {
-        Tap("CloseButton");
+        TapAdClose();
         return platform::SceneObject::Find("SimulatedAdPanel") == nullptr;
     }));
     EXPECT_TRUE(RunUntil([&] { return GameHeard("ShowRewardedAd;Success") || GameHeard("6;Success"); }))
@@ -192,7 +193,7 @@ TEST_F(HubEndToEndTest, TheMainRoad) {
         return false;
     })) << ::testing::PrintToString(ShownTiles());
     ASSERT_TRUE(RunUntil([] { return ShownTilesHaveIcons(); }));
-    ASSERT_TRUE(TapTileWhenClear(OutsideBundle));
+    ASSERT_TRUE(TapTile(OutsideBundle));
     ASSERT_TRUE(RunUntilState<hub::ExternalGameState>()) << ::testing::PrintToString(Transitions());
     ASSERT_TRUE(RunUntil([&] { return GameView() && GameView()->Url() == outside->GameUri; }));
     // The outside page's own background, once the web view has painted it into the window.

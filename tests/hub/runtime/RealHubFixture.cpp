@@ -14,6 +14,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/PointerDriver.h"
 #include "platform/webview/GtkMainContext.h"
 #include "platform/webview/GtkWebView.h"
@@ -23,6 +24,33 @@
 #include "tests/support/SourceTree.h"
 
 namespace runtimetest {
+
+namespace {
+
+constexpr const char* AdPanelName = "SimulatedAdPanel";
+
+const platform::SceneObject* Below(const platform::SceneObject& root, const std::string& name) {
+    for (const auto* child : root.Children()) {
+        if (child->Name() == name) return child;
+        if (const auto* found = Below(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+// The named part of the shown simulated ad, if an ad is shown.
+const platform::SceneObject* AdPart(const std::string& name) {
+    const auto* panel = platform::SceneObject::Find(AdPanelName);
+    return panel ? Below(*panel, name) : nullptr;
+}
+
+// "Interstitial", "Rewarded", ... of the shown simulated ad; empty when none is shown.
+std::string ShownAdFormat() {
+    const auto* format = AdPart("Format");
+    const auto* label = format ? format->GetComponent<platform::Label>() : nullptr;
+    return label ? label->Text() : std::string();
+}
+
+}  // namespace
 
 RealHubFixture::RealHubFixture() {
     platform::Application::SetPersistentDataPath(root_.Path() / "persistent");
@@ -81,8 +109,20 @@ bool RealHubFixture::RunUntil(const std::function<bool()>& done) {
     return testsupport::RunFramesUntil(scope_.Frames(), [&] {
         hub::CacheWorker().WaitUntilIdle();
         ListenToGame();
+        if (ShownAdFormat() == "Interstitial") TapAdClose();
         return done();
     });
+}
+
+bool RealHubFixture::WhenClear() {
+    return RunUntil([] { return platform::SceneObject::Find(AdPanelName) == nullptr; });
+}
+
+void RealHubFixture::TapAdClose() {
+    if (const auto* close = AdPart("CloseButton"); close && close->ActiveInHierarchy()) {
+        platform::PointerDriver pointer(&scope_.Frames());
+        pointer.Tap(*close);
+    }
 }
 
 void RealHubFixture::ListenToGame() {
@@ -128,6 +168,7 @@ bool RealHubFixture::GameHeard(const std::string& answer) const {
 }
 
 bool RealHubFixture::Tap(const std::string& objectName) {
+    if (!WhenClear()) return false;
     const auto* target = platform::SceneObject::Find(objectName);
     if (!target) return false;
     platform::PointerDriver pointer(&scope_.Frames());
@@ -178,6 +219,7 @@ bool RealHubFixture::ShownTilesHaveIcons() {
 }
 
 bool RealHubFixture::TapTile(const std::string& bundle) {
+    if (!WhenClear()) return false;
     const auto* tile = Tile(bundle);
     if (!tile) return false;
     platform::PointerDriver pointer(&scope_.Frames());
@@ -185,16 +227,8 @@ bool RealHubFixture::TapTile(const std::string& bundle) {
     return true;
 }
 
-bool RealHubFixture::TapTileWhenClear(const std::string& bundle) {
-    const bool clear = RunUntil([&] {
-        if (!platform::SceneObject::Find("SimulatedAdPanel")) return true;
-        Tap("CloseButton");
-        return false;
-    });
-    return clear && TapTile(bundle);
-}
-
 bool RealHubFixture::TapCategory(const std::string& title) {
+    if (!WhenClear()) return false;
     for (const auto* header : platform::SceneObject::FindObjectsOfType<hub::ScrollerHeaderAbyss>(false)) {
         if (!header->Object().ActiveInHierarchy() || !header->_title || header->_title->Text() != title) continue;
         platform::PointerDriver pointer(&scope_.Frames());

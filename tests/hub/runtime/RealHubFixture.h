@@ -46,6 +46,7 @@ protected:
     bool RunUntilState() {
         return RunUntil([&] { return dynamic_cast<const T*>(Fsm().Machine().ActiveState()) != nullptr; });
     }
+    // Runs frames until `done` holds; a simulated interstitial shown meanwhile is closed once it offers Close.
     bool RunUntil(const std::function<bool()>& done);
 
     // The first game of the home catalog with this bundle.
@@ -57,20 +58,21 @@ protected:
     void ClickGameButton(int index);
     // Whether the game's page has shown the hub's answer starting with this text.
     bool GameHeard(const std::string& answer) const;
-    // Taps the scene object of this name as a player would.
+    // Taps, as a player would, the scene object of this name, the shown tile of
+    // this game, or the shown category title row of this title: each once no
+    // simulated ad covers the window (the hub's own interstitials, which come
+    // when their delays say, are closed by their button meanwhile, see RunUntil).
     bool Tap(const std::string& objectName);
+    bool TapTile(const std::string& bundle);
+    bool TapCategory(const std::string& title);
+    // Taps the Close button of the shown simulated ad, once it is offered.
+    void TapAdClose();
     // The shown tile of this game in an open window (the first one, from the top), if any.
     static hub::PreviewGameItemUI* Tile(const std::string& bundle);
     // The games of the shown tiles, top to bottom and left to right.
     static std::vector<std::string> ShownTiles();
     // Whether every shown tile has its icon.
     static bool ShownTilesHaveIcons();
-    // Taps the shown tile of this game, or the shown category title row of this title.
-    bool TapTile(const std::string& bundle);
-    bool TapCategory(const std::string& title);
-    // Taps the tile once nothing covers the windows: a simulated ad shown meanwhile
-    // (the hub's own ad loop) is closed by its button first, as a person would.
-    bool TapTileWhenClear(const std::string& bundle);
     // The windows open now, bottom first, by their template names.
     static std::vector<std::string> OpenWindows();
     // The machine's transitions since the fixture began, "BootState", ... in order.
@@ -90,6 +92,8 @@ protected:
 
 private:
     void ListenToGame();
+    // Waits until no simulated ad covers the window.
+    bool WhenClear();
 
     platform::Handle<platform::SceneObject> events_;
     std::unique_ptr<hub::HubComposition> composition_;
