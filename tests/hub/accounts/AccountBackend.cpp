@@ -17,9 +17,9 @@ AccountBackendTest::AccountBackendTest() {
 
 AccountBackendTest::~AccountBackendTest() { backend_->Stop(); }
 
-std::shared_ptr<hub::QuorvaneAuthProvider> AccountBackendTest::MakeClient() const {
+std::shared_ptr<hub::QuorvaneAuthProvider> AccountBackendTest::MakeClient(double timeoutSeconds) const {
     return std::make_shared<hub::QuorvaneAuthProvider>(std::make_shared<hub::DefaultHttpServerProvider>(
-        backend_->Address(), std::make_shared<const platform::HttpClient>(kTimeoutSeconds)));
+        backend_->Address(), std::make_shared<const platform::HttpClient>(timeoutSeconds)));
 }
 
 void AccountBackendTest::AddFault(const std::string& pattern, std::string_view kind) const {

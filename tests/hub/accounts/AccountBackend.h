@@ -28,8 +28,8 @@ protected:
     AccountBackendTest();
     ~AccountBackendTest() override;
 
-    // A client over the backend's address with the short time-out.
-    std::shared_ptr<hub::QuorvaneAuthProvider> MakeClient() const;
+    // A client over the backend's address, with the short time-out unless told.
+    std::shared_ptr<hub::QuorvaneAuthProvider> MakeClient(double timeoutSeconds = kTimeoutSeconds) const;
     void AddFault(const std::string& pattern, std::string_view kind) const;
     // Requests for `path` the backend has had.
     std::size_t RequestsFor(std::string_view path) const;

@@ -2,16 +2,17 @@
 
 namespace accountstest {
 
-SignInServicesTest::SignInServicesTest()
+SignInServicesTest::SignInServicesTest(double clientTimeoutSeconds)
     : firebase_(std::make_shared<platform::firebase::SimulatedFirebaseAuth>(stores_.Path() / "firebase.json")),
-      google_(std::make_shared<platform::googlesignin::SimulatedGoogleSignIn>(stores_.Path() / "google.json")) {
+      google_(std::make_shared<platform::googlesignin::SimulatedGoogleSignIn>(stores_.Path() / "google.json")),
+      clientTimeoutSeconds_(clientTimeoutSeconds) {
     google_->SetChooserAccount(player_);
 }
 
 std::shared_ptr<hub::AuthDirector> SignInServicesTest::MakeDirector() {
     return std::make_shared<hub::AuthDirector>(std::make_shared<hub::AndroidGoogleSignInManager>(google_, kWebClientId),
                                                std::make_shared<hub::FirebaseAuthProvider>(app_, firebase_),
-                                               MakeClient());
+                                               MakeClient(clientTimeoutSeconds_));
 }
 
 void SignInServicesTest::CountEvents(hub::AuthDirector& director) {

@@ -19,7 +19,8 @@ class SignInServicesTest : public AccountBackendTest {
 protected:
     static constexpr const char* kWebClientId = "test-web-client-id";
 
-    SignInServicesTest();
+    // `clientTimeoutSeconds` bounds each request of the directors' account server client.
+    explicit SignInServicesTest(double clientTimeoutSeconds = kTimeoutSeconds);
 
     // A director over the services as they are now (a restart makes a new one).
     std::shared_ptr<hub::AuthDirector> MakeDirector();
@@ -34,6 +35,9 @@ protected:
     std::shared_ptr<platform::firebase::SimulatedFirebaseAuth> firebase_;
     std::shared_ptr<platform::googlesignin::SimulatedGoogleSignIn> google_;
     int events_ = 0;
+
+private:
+    double clientTimeoutSeconds_;
 };
 
 }  // namespace accountstest

@@ -45,6 +45,12 @@ std::size_t PingBackends::AllPings() const {
     return pings;
 }
 
+bool PingBackends::WaitForPing(const std::string& host, std::chrono::milliseconds timeout) const {
+    const auto entry =
+        std::find_if(entries_.begin(), entries_.end(), [&](const Entry& candidate) { return candidate.host == host; });
+    return entry != entries_.end() && entry->backend->WaitForRequest("/ping", timeout);
+}
+
 std::size_t PingBackends::PingsOf(const Entry& entry) {
     const auto requests = entry.backend->Requests();
     return static_cast<std::size_t>(std::count(requests.begin(), requests.end(), "/ping"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -31,6 +32,8 @@ public:
     // How many pings the backend of `host` has had.
     std::size_t Pings(const std::string& host) const;
     std::size_t AllPings() const;
+    // Whether the first backend of `host` has had a ping, waiting up to `timeout` for it.
+    bool WaitForPing(const std::string& host, std::chrono::milliseconds timeout) const;
 
 private:
     struct Entry {

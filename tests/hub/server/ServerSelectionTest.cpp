@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <set>
@@ -30,6 +31,7 @@ using platform::Task;
 namespace {
 
 constexpr double kTimeLimit = 0.5;
+constexpr double kLoadedMachineLimit = 30.0;
 constexpr const char* kBomLine = "error BOM symbol detected! Json corrected.";
 constexpr const char* kJsonFailure = "JSON Deserialize Failed!";
 
@@ -65,13 +67,16 @@ private:
 
 class ServerSelectionTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        auto settings = HubSettings::Current();
-        settings.SetDownloadTimeoutSeconds(kTimeLimit);
-        HubSettings::SetCurrent(settings);
-    }
+    void SetUp() override { UseTimeLimit(kTimeLimit); }
 
     void TearDown() override { HubSettings::ResetCurrent(); }
+
+    // For the downloads started from now on.
+    static void UseTimeLimit(double seconds) {
+        auto settings = HubSettings::Current();
+        settings.SetDownloadTimeoutSeconds(seconds);
+        HubSettings::SetCurrent(settings);
+    }
 
     static void UseCandidates(std::vector<std::string> candidates) {
         auto settings = HubSettings::Current();
@@ -151,8 +156,12 @@ TEST_F(ServerSelectionTest, SilentCandidateCostsTheTimeLimitAndTheNextIsPinged) 
     const QuorvaneHubServerSelector selector({silent, live}, loader_);
     auto task = selector.SelectWorkingUrlAsync({});
     driver_.Advance(kTimeLimit * 0.8);
+    // The clock stands while the silent backend's thread takes the ping, however late.
+    ASSERT_TRUE(backends_.WaitForPing("silent.test", std::chrono::seconds(20)));
     EXPECT_FALSE(task.IsCompleted());
     EXPECT_EQ(backends_.Pings("live.test"), 0u) << "one ping at a time";
+    // The limit under test is the silent ping's: the live one gets room for a loaded machine.
+    UseTimeLimit(kLoadedMachineLimit);
     ASSERT_TRUE(Finish(task));
     EXPECT_EQ(task.Result(), live);
     EXPECT_EQ(backends_.Pings("silent.test"), 1u);

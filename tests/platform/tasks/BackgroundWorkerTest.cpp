@@ -31,8 +31,16 @@ TEST(BackgroundWorkerTest, RunsJobsInOrderOffTheCallersThreadAndAwaitersResumeOn
             jobThread = std::this_thread::get_id();
             order.push_back(i);
         });
+    // The job waits until the coroutine awaits its task: done before that, the await
+    // would go on at once without any frame.
+    std::promise<void> awaiting;
+    auto job = [gate = awaiting.get_future().share()] {
+        gate.wait();
+        return 42;
+    };
     int result = 0;
-    const auto resumed = ResumedOn(worker.RunAsync<int>([] { return 42; }), &result);
+    const auto resumed = ResumedOn(worker.RunAsync<int>(job), &result);
+    awaiting.set_value();
     worker.WaitUntilIdle();
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_NE(jobThread, std::this_thread::get_id());
