@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "hub/localgames/CacheWorker.h"
 #include "hub/localgames/CachedGameExceptions.h"
 #include "hub/localgames/DirectoryGameComparer.h"
 #include "hub/localgames/LocalGamesStructureDirector.h"
@@ -181,6 +182,8 @@ TEST_F(LocalGamesPersistentStorageDirectorTest, ThreeGamesAndExactlyTheSizeLimit
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
+        // The previous case's eviction may still be deleting its set-aside folder in there.
+        hub::CacheWorker().WaitUntilIdle();
         fs::remove_all(Persistent());
         Seed(c.cached);
         auto director = MakeDirector();
