@@ -485,7 +485,9 @@ TEST_F(GtkWebViewTest, ADestroyedViewCompletesNothingMore) {
     LoadAndWait(Page("index.html", ""));
     int completions = 0;
     view_->EvaluateJavaScript("1", [&](const WebViewResultPayload&) { ++completions; });
-    platform::SceneObject::Destroy(view_->Object());
+    // At once, not at the end of a frame: the frame's own dispatch could deliver
+    // the answer while the view is still alive.
+    platform::SceneObject::DestroyImmediate(view_->Object());
     scope_.Step();
     view_ = nullptr;
 
