@@ -24,6 +24,8 @@ namespace accountstest {
 class AccountBackendTest : public ::testing::Test {
 protected:
     static constexpr double kTimeoutSeconds = 0.5;
+    // For a client whose exchanges all should be answered: as long as a loaded machine needs.
+    static constexpr double kLoadedMachineTimeoutSeconds = 30.0;
 
     AccountBackendTest();
     ~AccountBackendTest() override;

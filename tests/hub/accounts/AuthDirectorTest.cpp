@@ -29,8 +29,6 @@ class AuthDirectorTest : public SignInServicesTest {
 protected:
     // No case here waits out a server that keeps silent, so an exchange may take as long
     // as a loaded machine needs instead of failing on the short time-out and being retried.
-    static constexpr double kLoadedMachineTimeoutSeconds = 30.0;
-
     AuthDirectorTest() : SignInServicesTest(kLoadedMachineTimeoutSeconds) {}
 
     // Fresh services for one case, with the kept user `start` says; `bindElsewhere`

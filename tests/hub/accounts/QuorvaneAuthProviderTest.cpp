@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Exception.h"
@@ -58,7 +59,9 @@ TEST_F(QuorvaneAuthProviderTest, EachAnswerOfTheSignInGivesItsResultPairAttempts
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         backend_->ClearFaults();
-        auto client = MakeClient();
+        // Only a silent server is waited out; every other exchange gets room for a loaded machine.
+        const bool silent = testCase.fault && std::string_view(testCase.fault) == "silent";
+        auto client = MakeClient(silent ? kTimeoutSeconds : kLoadedMachineTimeoutSeconds);
         const std::string before = SignInCleanly(*client);
         log_->Clear();
         if (testCase.fault) AddFault(kSignInPath, testCase.fault);
@@ -77,7 +80,7 @@ TEST_F(QuorvaneAuthProviderTest, EachAnswerOfTheSignInGivesItsResultPairAttempts
 }
 
 TEST_F(QuorvaneAuthProviderTest, InvalidJsonInASuccessFaultsAndKeepsThePair) {
-    auto client = MakeClient();
+    auto client = MakeClient(kLoadedMachineTimeoutSeconds);
     const std::string before = SignInCleanly(*client);
     AddFault(kSignInPath, "body:{not json");
     auto task = client->SignInWithGoogleAsync(player_.IssueIdToken(), "", {});
@@ -96,7 +99,7 @@ TEST_F(QuorvaneAuthProviderTest, AServerThatRefusesConnectionsIsNoAnswer) {
 }
 
 TEST_F(QuorvaneAuthProviderTest, AnIdTokenTheServerDoesNotKnowIsRefused) {
-    auto client = MakeClient();
+    auto client = MakeClient(kLoadedMachineTimeoutSeconds);
     EXPECT_EQ(Await(client->SignInWithGoogleAsync(std::string("forged"), "", {})), AuthResult::Failed);
     EXPECT_EQ(Await(client->SignInWithGoogleAsync(std::nullopt, "", {})), AuthResult::Failed);
     EXPECT_FALSE(client->AccessToken());
@@ -115,7 +118,8 @@ TEST_F(QuorvaneAuthProviderTest, ACancelledTokenMakesNoRequestAndGivesUnknown) {
 }
 
 TEST_F(QuorvaneAuthProviderTest, CancellingDuringAnUnansweredSignInSendsNoFurtherAttempt) {
-    auto client = MakeClient();
+    // The attempt is cancelled, not waited out: a time-out passing first would send the next.
+    auto client = MakeClient(kLoadedMachineTimeoutSeconds);
     AddFault(kSignInPath, "silent");
     platform::CancellationTokenSource cts;
     auto task = client->SignInWithGoogleAsync(player_.IssueIdToken(), "", cts.Token());
@@ -127,7 +131,7 @@ TEST_F(QuorvaneAuthProviderTest, CancellingDuringAnUnansweredSignInSendsNoFurthe
 }
 
 TEST_F(QuorvaneAuthProviderTest, ARefreshRotatesThePairWithTheRawRefreshToken) {
-    auto client = MakeClient();
+    auto client = MakeClient(kLoadedMachineTimeoutSeconds);
     const std::string first = SignInCleanly(*client);
     EXPECT_EQ(Await(client->RefreshTokenAsync({})), AuthResult::Success);
     const std::string second = client->AccessToken().value_or("");
@@ -154,7 +158,7 @@ TEST_F(QuorvaneAuthProviderTest, RefreshAnswersExpiredUnknownAndUnconfirmed) {
 }
 
 TEST_F(QuorvaneAuthProviderTest, PingAndProfileAnswers) {
-    auto client = MakeClient();
+    auto client = MakeClient(kLoadedMachineTimeoutSeconds);
     EXPECT_EQ(Await(client->Ping({})), "pong");
     EXPECT_FALSE(Await(client->GetUserInfoAsync({}))) << "no access token yet";
     AddFault("/ping", "500");

@@ -17,7 +17,9 @@ constexpr double kInterval = hub::QuorvaneAuthDirector::RefreshIntervalSeconds;
 
 class TokenRefreshLoopTest : public SignInServicesTest {
 protected:
-    TokenRefreshLoopTest() {
+    // Where the server answers, its exchanges get room for a loaded machine.
+    explicit TokenRefreshLoopTest(double clientTimeoutSeconds = kLoadedMachineTimeoutSeconds)
+        : SignInServicesTest(clientTimeoutSeconds) {
         director_ = MakeDirector();
         CountEvents(*director_);
         Complete(director_->SignInWithGoogleAsync({}));
@@ -40,6 +42,12 @@ protected:
     }
 
     std::shared_ptr<hub::AuthDirector> director_;
+};
+
+// A refresh the server leaves unanswered is waited out on the short time-out.
+class UnansweredTokenRefreshLoopTest : public TokenRefreshLoopTest {
+protected:
+    UnansweredTokenRefreshLoopTest() : TokenRefreshLoopTest(kTimeoutSeconds) {}
 };
 
 TEST_F(TokenRefreshLoopTest, RefreshesEveryIntervalOfGameTimeAndNotBefore) {
@@ -68,7 +76,7 @@ TEST_F(TokenRefreshLoopTest, AnExpiredRefreshTokenLogsThePlayerOutToAStoredGuest
     EXPECT_EQ(RequestsFor(kRefreshPath), 1u) << "the loop ended";
 }
 
-TEST_F(TokenRefreshLoopTest, AnUnconfirmedRefreshIsRetriedOnceAndGoesOnWhenTheRetrySucceeds) {
+TEST_F(UnansweredTokenRefreshLoopTest, AnUnconfirmedRefreshIsRetriedOnceAndGoesOnWhenTheRetrySucceeds) {
     AddFault(kRefreshPath, "silent");
     PassGameTime(kInterval);
     WaitForRequests(hub::QuorvaneAuthProvider::AttemptRequestCount);
@@ -81,7 +89,7 @@ TEST_F(TokenRefreshLoopTest, AnUnconfirmedRefreshIsRetriedOnceAndGoesOnWhenTheRe
     WaitForRequests(5);
 }
 
-TEST_F(TokenRefreshLoopTest, AnUnconfirmedRefreshWhoseRetryFailsLogsThePlayerOut) {
+TEST_F(UnansweredTokenRefreshLoopTest, AnUnconfirmedRefreshWhoseRetryFailsLogsThePlayerOut) {
     AddFault(kRefreshPath, "silent");
     PassGameTime(kInterval);
     WaitForEvent();

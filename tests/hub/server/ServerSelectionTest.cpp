@@ -67,7 +67,9 @@ private:
 
 class ServerSelectionTest : public ::testing::Test {
 protected:
-    void SetUp() override { UseTimeLimit(kTimeLimit); }
+    // Only the silent candidate's case checks the limit: elsewhere a backend's thread gets
+    // room for a loaded machine, and a silent ping is let time out once its backend has it.
+    void SetUp() override { UseTimeLimit(kLoadedMachineLimit); }
 
     void TearDown() override { HubSettings::ResetCurrent(); }
 
@@ -87,6 +89,17 @@ protected:
     template <typename T>
     bool Finish(const Task<T>& task) {
         return testsupport::RunFramesUntil(driver_, [&] { return task.IsCompleted(); });
+    }
+
+    // Finish, where a ping the backend of `silentHost` has had costs the limit at once
+    // instead of the real time of its frames, at whichever turn it comes.
+    template <typename T>
+    bool FinishPastSilentPing(const Task<T>& task, const std::string& silentHost) {
+        if (!testsupport::RunFramesUntil(driver_,
+                                         [&] { return task.IsCompleted() || backends_.Pings(silentHost) > 0; }))
+            return false;
+        if (!task.IsCompleted()) driver_.Advance(kLoadedMachineLimit);
+        return Finish(task);
     }
 
     std::string SelectWorkingUrl(std::vector<std::string> candidates) {
@@ -136,7 +149,10 @@ TEST_F(ServerSelectionTest, EachKindOfPingAnswer) {
         log_->Clear();
         const auto candidate =
             row.fault == "closed" ? backends_.Closed(row.host) : backends_.Candidate(row.host, row.fault);
-        EXPECT_EQ(SelectWorkingUrl({candidate}), row.answers ? candidate : "");
+        const QuorvaneHubServerSelector selector({candidate}, loader_);
+        auto task = selector.SelectWorkingUrlAsync({});
+        ASSERT_TRUE(row.fault == "silent" ? FinishPastSilentPing(task, row.host) : Finish(task));
+        EXPECT_EQ(task.Result(), row.answers ? candidate : "");
         if (!row.line.empty()) {
             EXPECT_EQ(log_->CountContaining(row.line), 1u) << testing::PrintToString(log_->Lines());
         }
@@ -153,6 +169,7 @@ TEST_F(ServerSelectionTest, EachKindOfPingAnswer) {
 TEST_F(ServerSelectionTest, SilentCandidateCostsTheTimeLimitAndTheNextIsPinged) {
     const auto silent = backends_.Candidate("silent.test", "silent");
     const auto live = backends_.Candidate("live.test");
+    UseTimeLimit(kTimeLimit);
     const QuorvaneHubServerSelector selector({silent, live}, loader_);
     auto task = selector.SelectWorkingUrlAsync({});
     driver_.Advance(kTimeLimit * 0.8);
@@ -174,7 +191,9 @@ TEST_F(ServerSelectionTest, OnlyTheCandidateThatAnswersPongIsSelected) {
                    backends_.Candidate("bom.test", "bom"), backends_.Candidate("silent.test", "silent"),
                    backends_.Closed("closed.test")});
     ServerSelectionDirector director(loader_);
-    EXPECT_TRUE(Select(director));
+    auto task = director.SelectServer({});
+    ASSERT_TRUE(FinishPastSilentPing(task, "silent.test"));
+    EXPECT_TRUE(task.Result());
     EXPECT_FALSE(director.SelectedServerMissed());
     EXPECT_EQ(director.SelectedServer().AbsoluteUri(), "http://bom.test/");
     const platform::Uri page(director.SelectedServer().AbsoluteUri() + "catalog/categories");
@@ -189,7 +208,9 @@ TEST_F(ServerSelectionTest, NoCandidateAnsweringLeavesTheServerMissed) {
                    backends_.Candidate("silent.test", "silent"), backends_.Closed("closed.test")});
     ServerSelectionDirector director(loader_);
     EXPECT_TRUE(director.SelectedServerMissed());
-    EXPECT_FALSE(Select(director));
+    auto task = director.SelectServer({});
+    ASSERT_TRUE(FinishPastSilentPing(task, "silent.test"));
+    EXPECT_FALSE(task.Result());
     EXPECT_EQ(director.SelectedServer().AbsoluteUri(), "about:blank");
     EXPECT_TRUE(director.SelectedServerMissed());
     EXPECT_EQ(backends_.AllPings(), 3u) << "every candidate is tried once";
