@@ -51,12 +51,7 @@ int HubShell::Run() {
     std::signal(SIGPIPE, SIG_IGN);
 
     HubSettings settings = HubSettings::Current();
-    if (options_.backend) {
-        settings.SetBackendCandidates({*options_.backend});
-        // The development backend is the account server and the statistics server too.
-        settings.SetAccountServerUrl(*options_.backend);
-        settings.SetStatisticsHost(*options_.backend);
-    }
+    if (options_.backend) settings.UseOneServer(*options_.backend);
     if (options_.size) {
         settings.SetWindowWidth(options_.size->first);
         settings.SetWindowHeight(options_.size->second);

@@ -69,6 +69,13 @@ public:
     // The backend API base addresses that server selection tries, in order.
     const std::vector<std::string>& BackendCandidates() const { return backendCandidates_; }
     void SetBackendCandidates(std::vector<std::string> candidates) { backendCandidates_ = std::move(candidates); }
+    // One server for the backend API, the account server and the statistics server
+    // (the development backend serves all three).
+    void UseOneServer(const std::string& address) {
+        backendCandidates_ = {address};
+        accountServerUrl_ = address;
+        statisticsHost_ = address;
+    }
 
     // Where the simulated GameAnalytics library takes its remote values from: a file
     // name in the resources folder, or an http(s) address; empty for none.

@@ -29,18 +29,11 @@ namespace {
 
 constexpr const char* AdPanelName = "SimulatedAdPanel";
 
-const platform::SceneObject* Below(const platform::SceneObject& root, const std::string& name) {
-    for (const auto* child : root.Children()) {
-        if (child->Name() == name) return child;
-        if (const auto* found = Below(*child, name)) return found;
-    }
-    return nullptr;
-}
-
 // The named part of the shown simulated ad, if an ad is shown.
 const platform::SceneObject* AdPart(const std::string& name) {
     const auto* panel = platform::SceneObject::Find(AdPanelName);
-    return panel ? Below(*panel, name) : nullptr;
+    const auto* part = panel ? panel->GetTransform().Find("Backdrop/" + name) : nullptr;
+    return part ? &part->Object() : nullptr;
 }
 
 // "Interstitial", "Rewarded", ... of the shown simulated ad; empty when none is shown.
@@ -62,10 +55,8 @@ RealHubFixture::RealHubFixture() {
     backend_ = std::make_unique<hub::DevBackend>(std::move(options));
     backend_->Start(0);
     auto settings = hub::HubSettings::Current();
-    settings.SetBackendCandidates({backend_->Address()});
+    settings.UseOneServer(backend_->Address());
     settings.SetRemoteConfigValues(backend_->Address() + "/remote-config.json");
-    settings.SetStatisticsHost(backend_->Address());
-    settings.SetAccountServerUrl(backend_->Address());
     hub::HubSettings::SetCurrent(settings);
 }
 
