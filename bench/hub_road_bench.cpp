@@ -153,8 +153,7 @@ int main(int argc, char** argv) {
     hub::DevBackend backend(std::move(options));
     backend.Start(0);
     auto settings = hub::HubSettings::Current();
-    settings.SetBackendCandidates({backend.Address()});
-    settings.SetRemoteConfigValues(backend.Address() + "/remote-config.json");
+    settings.UseOneServer(backend.Address());
     hub::HubSettings::SetCurrent(settings);
     platform::Application::SetStreamingAssetsPath(fs::path(HUB_SOURCE_TREE) / "assets" / "streaming");
     platform::GtkWebView::SetDataDirectory(work / "webkit");

@@ -97,7 +97,8 @@ int HubShell::Run() {
     int exitCode = 0;
     const double started = platform::Time::RealtimeSinceStartup();
     auto next = std::chrono::steady_clock::now();
-    while (!stopRequested && !(window && window->IsCloseRequested())) {
+    while (!stopRequested && !platform::Application::IsQuitRequested() &&
+           !(window && window->IsCloseRequested())) {
         platform::Engine::Instance().RunFrame();
         if (options_.screenshot && platform::Time::RealtimeSinceStartup() - started >= options_.afterSeconds) {
             const auto& path = *options_.screenshot;

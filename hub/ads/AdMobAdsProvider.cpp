@@ -165,6 +165,8 @@ void AdMobAdsProvider::LoadRewarded() {
 void AdMobAdsProvider::ShowInterstitial(Action interstitialFinish, AdInfoAction interstitialPaidEvent,
                                         ErrorInfoAction interstitialError) {
     if (!_interstitialAd || !_interstitialAd->CanShowAd()) {
+        // Answered, so a game waiting for its interstitial goes on.
+        if (interstitialError) interstitialError(ErrorInfo{"Interstitial not ready"});
         LoadInterstitial();
         return;
     }

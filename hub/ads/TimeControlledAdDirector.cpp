@@ -103,7 +103,9 @@ TimeControlledAdDirector::TimeControlledAdDirector(std::shared_ptr<IAdsProvider>
 
 TimeControlledAdDirector::~TimeControlledAdDirector() { _life.Cancel(); }
 
-bool TimeControlledAdDirector::InterstitialDenied() const { return _timeControlled->IsBreakTime(); }
+// The gate counts too: the recurring loops wait instead of asking every few frames
+// for an ad that would be refused (and reported as a failed show) each time.
+bool TimeControlledAdDirector::InterstitialDenied() const { return _timeControlled->IsBreakTime() || !AdsAllowed(); }
 
 float TimeControlledAdDirector::BlockTime() const { return _timeControlled->Left2Access(); }
 

@@ -1,5 +1,7 @@
 #include "hub/catalog/HubDataDirector.h"
 
+#include <arpa/inet.h>
+
 #include <exception>
 
 #include <fmt/format.h>
@@ -20,8 +22,11 @@ namespace {
 
 constexpr std::size_t kModelCacheCapacity = 1024;
 
+// An address literal, read as one: "127.example.net" is a name, not the loopback.
 bool IsLoopbackHost(const std::string& host) {
-    return host == "localhost" || host == "[::1]" || host.starts_with("127.");
+    if (host == "localhost" || host == "[::1]") return true;
+    in_addr address{};
+    return inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
 }
 
 std::vector<std::string> SplitQuery(std::string_view query) {

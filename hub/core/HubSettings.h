@@ -69,12 +69,14 @@ public:
     // The backend API base addresses that server selection tries, in order.
     const std::vector<std::string>& BackendCandidates() const { return backendCandidates_; }
     void SetBackendCandidates(std::vector<std::string> candidates) { backendCandidates_ = std::move(candidates); }
-    // One server for the backend API, the account server and the statistics server
-    // (the development backend serves all three).
+    // One server for the backend API, the account server, the statistics server and
+    // the remote values (the development backend serves all four).
     void UseOneServer(const std::string& address) {
         backendCandidates_ = {address};
         accountServerUrl_ = address;
         statisticsHost_ = address;
+        const bool slash = !address.empty() && address.back() == '/';
+        remoteConfigValues_ = address + (slash ? "remote-config.json" : "/remote-config.json");
     }
 
     // Where the simulated GameAnalytics library takes its remote values from: a file

@@ -19,16 +19,17 @@ public:
     using Action = std::function<void()>;
 
     virtual MediationNetwork Network() const = 0;
-    // True during the break after the last ad, when no interstitial may be shown.
+    // True when no interstitial may be shown: during the break after the last ad, or
+    // while ads are off for this install.
     virtual bool InterstitialDenied() const = 0;
     // Seconds left until ads are allowed again.
     virtual float BlockTime() const = 0;
     virtual void ShowDebugger() = 0;
     // The paid action runs when the ad reports revenue, the error action when it
-    // fails to show. A refused request calls neither.
+    // fails to show or is refused, so the caller is always answered.
     virtual void ShowInterstitial(AdInfoAction interstitialPaidEvent,
                                   ErrorInfoAction interstitialError) = 0;
-    // A refused request calls none of the three actions.
+    // A refused request answers through the display-failed action.
     virtual void ShowRewardedAd(Action onAdStarted, AdInfoAction onAdWatched,
                                 Action onAdDisplayFailed) = 0;
     // True shows the banner, reporting revenue and load failures through the

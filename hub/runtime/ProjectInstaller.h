@@ -15,8 +15,7 @@ class DiContainer;
 namespace hub {
 
 // The full hub's project composition; also the app's routine runner, whose
-// routines live as long as the project context. Services of subsystems not built
-// yet are bound to their no-op stubs.
+// routines live as long as the project context.
 class ProjectInstaller final : public IRoutineRunner, public std::enable_shared_from_this<ProjectInstaller> {
 public:
     static constexpr std::string_view ResourcePath = "ProjectContext";

@@ -1,7 +1,5 @@
 #include "hub/ui/LocalizationManager.h"
 
-#include <algorithm>
-#include <cctype>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/DotNetText.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/EngineLog.h"
@@ -110,8 +109,7 @@ void LocalizationManager::LoadData() {
 }
 
 std::string LocalizationManager::LanguageCode(platform::SystemLanguage language) {
-    auto name = platform::ToString(language);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    const auto name = platform::ToLowerAscii(platform::ToString(language));
     if (name == "russian") return "ru";
     if (name == "chinese" || name == "chinesesimplified" || name == "chinesetraditional") return "zh";
     if (name == "french") return "fr";

@@ -4,7 +4,9 @@
 
 #include "hub/ui/DelayedCall.h"
 #include "platform/core/DotNetText.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/EngineLog.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 
 namespace hub {
@@ -66,6 +68,18 @@ void MenuManager::ResetDownloadPromptState() {
     }
     DownloadPromptWindow::DeleteDownloadedPreference();
     Write(platform::LogType::Log, "Download prompt state reset through the preferences store");
+}
+
+void MenuManager::StartGame() {
+    Write(platform::LogType::Log, "Starting game...");
+    platform::SceneManager::LoadScene(std::string(GameSceneName));
+}
+
+void MenuManager::OpenSettings() { Write(platform::LogType::Log, "Opening settings..."); }
+
+void MenuManager::ExitGame() {
+    Write(platform::LogType::Log, "Exiting game...");
+    platform::Application::Quit();
 }
 
 }  // namespace hub

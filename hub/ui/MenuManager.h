@@ -10,6 +10,8 @@ namespace hub {
 // A simple menu that can schedule the download prompt itself.
 class MenuManager : public platform::Component {
 public:
+    static constexpr std::string_view GameSceneName = "GameScene";
+
     // Looked up in the scene when the view starts, if not set.
     platform::Handle<DownloadPromptWindow> downloadPromptWindow;
     bool autoShowDownloadPrompt = true;
@@ -24,6 +26,10 @@ public:
     void ResetDownloadPromptState();
     void SetDownloadPromptDelay(float delay) { delayBeforePrompt = delay; }
     void SetAutoShowDownloadPrompt(bool autoShow) { autoShowDownloadPrompt = autoShow; }
+    // Menu actions for buttons; nothing in the hub calls them.
+    void StartGame();
+    void OpenSettings();
+    void ExitGame();
 
 protected:
     void Start() override;

@@ -181,9 +181,7 @@ void File::WriteAllBytes(const std::filesystem::path& path, std::span<const std:
 
 void File::WriteAllBytesPrivately(const std::filesystem::path& path,
                                   std::span<const std::uint8_t> bytes) {
-    const auto existing = StatFile(path);
-    ReplaceAtomically(path, bytes, false,
-                      existing ? mode_t(existing->st_mode & 07777) : mode_t(0600));
+    ReplaceAtomically(path, bytes, false, mode_t(0600));
 }
 
 void File::Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,

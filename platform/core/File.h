@@ -49,7 +49,7 @@ public:
     // Creates the file or replaces its whole content.
     static void WriteAllBytes(const std::filesystem::path& path,
                               std::span<const std::uint8_t> bytes);
-    // As WriteAllBytes, but a file it creates is open to its owner only.
+    // As WriteAllBytes, but the file is open to its owner only, whatever its mode was.
     static void WriteAllBytesPrivately(const std::filesystem::path& path,
                                        std::span<const std::uint8_t> bytes);
 

@@ -19,6 +19,7 @@ struct State {
     bool focused = true;
     std::filesystem::path streamingAssetsPath;
     std::optional<platform::SystemLanguage> systemLanguage;
+    bool quitRequested = false;
 };
 
 std::mutex& Mutex() {
@@ -174,6 +175,16 @@ void Application::SetFocused(bool focused) {
 Event<bool>& Application::FocusChanged() {
     static Event<bool> focusChanged;
     return focusChanged;
+}
+
+void Application::Quit() {
+    std::lock_guard lock(Mutex());
+    Current().quitRequested = true;
+}
+
+bool Application::IsQuitRequested() {
+    std::lock_guard lock(Mutex());
+    return Current().quitRequested;
 }
 
 Event<>& Application::LowMemory() {

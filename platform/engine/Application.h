@@ -68,6 +68,10 @@ public:
     static void SetFocused(bool focused);
     static Event<bool>& FocusChanged();
 
+    // Asks the program to end after the current frame; the program's main loop reads it.
+    static void Quit();
+    static bool IsQuitRequested();
+
     // Raised on the main thread when the system warns that memory runs low;
     // here a simulation raises it (Raise from the main thread).
     static Event<>& LowMemory();

@@ -6,18 +6,14 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/core/DotNetText.h"
+
 namespace platform {
 
 namespace {
 
 constexpr std::array<std::string_view, 14> DroppedTags{"material", "quad", "sup",  "sub",   "mark",  "alpha", "font",
                                                       "link",     "align", "sprite", "style", "br", "voffset", "nobr"};
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
 
 void AppendEscaped(std::string& out, char c) {
     switch (c) {
@@ -97,7 +93,7 @@ std::string RichTextToMarkup(std::string_view text) {
                 const bool closing = !inside.empty() && inside.front() == '/';
                 if (closing) inside.remove_prefix(1);
                 const std::size_t split = inside.find_first_of("= ");
-                const std::string name = Lower(inside.substr(0, split));
+                const std::string name = ToLowerAscii(inside.substr(0, split));
                 if (Known(name)) {
                     if (closing) {
                         for (std::size_t k = open.size(); k-- > 0;)

@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "platform/core/Exception.h"
@@ -19,6 +20,20 @@ namespace {
 DesktopWindow*& CurrentWindow() {
     static DesktopWindow* current = nullptr;
     return current;
+}
+
+// The pixel density of the monitor showing the window, from its size in pixels and
+// millimetres; none when the monitor does not tell its size.
+std::optional<float> MonitorDpi(GtkWidget* window) {
+    GdkWindow* shown = gtk_widget_get_window(window);
+    GdkMonitor* monitor = shown ? gdk_display_get_monitor_at_window(gdk_window_get_display(shown), shown) : nullptr;
+    if (!monitor) return std::nullopt;
+    const int millimetres = gdk_monitor_get_width_mm(monitor);
+    GdkRectangle area{};
+    gdk_monitor_get_geometry(monitor, &area);
+    if (millimetres <= 0 || area.width <= 0) return std::nullopt;
+    const int pixels = area.width * gdk_monitor_get_scale_factor(monitor);
+    return static_cast<float>(std::round(pixels * 25.4 / millimetres));
 }
 
 }  // namespace
@@ -162,6 +177,7 @@ DesktopWindow::DesktopWindow(std::string title, int width, int height) {
     g_signal_connect(n.window, "key-release-event", G_CALLBACK(Native::OnKey), &n);
     g_signal_connect(n.window, "delete-event", G_CALLBACK(Native::OnDelete), &n);
     gtk_widget_show_all(n.window);
+    if (const auto dpi = MonitorDpi(n.window)) Screen::SetDpi(*dpi);
 
     n.screenSubscription = Screen::Changed().Add([&n] {
         if (Screen::Width() != n.width || Screen::Height() != n.height) n.Resize(Screen::Width(), Screen::Height());

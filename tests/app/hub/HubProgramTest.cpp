@@ -84,8 +84,9 @@ TEST(HubProgramTest, AStopSignalEndsTheRunCleanlyWithThePreferencesSaved) {
     HubProcess hub({"--headless", "--backend", backend.Address(), "--data", (dir.Path() / "data").string()});
     ASSERT_GT(hub.Pid(), 0);
 
-    // Once the hub is at its home catalog, it is stopped as a service manager would.
-    const bool booted = backend.WaitForRequest("/catalog?page=1&pl=1", std::chrono::seconds(30));
+    // Once the hub is at its home catalog (in the test group the backend's remote values
+    // give), it is stopped as a service manager would.
+    const bool booted = backend.WaitForRequest("/catalog?page=1&test=A&pl=1", std::chrono::seconds(30));
     hub.Signal(SIGTERM);
     const std::optional<int> status = hub.WaitForExit(std::chrono::seconds(30));
     backend.Stop();
@@ -107,7 +108,7 @@ TEST(HubProgramTest, ClosingTheWindowEndsTheRunCleanlyWithThePreferencesSaved) {
     ASSERT_GT(hub.Pid(), 0);
 
     // The window is up before the hub boots; once it is at its home catalog, the person closes it.
-    const bool booted = backend.WaitForRequest("/catalog?page=1&pl=1", std::chrono::seconds(30));
+    const bool booted = backend.WaitForRequest("/catalog?page=1&test=A&pl=1", std::chrono::seconds(30));
     const bool closed = booted && CloseWindowTitled("Game Hub", hub.Pid());
     const std::optional<int> status = closed ? hub.WaitForExit(std::chrono::seconds(30)) : std::nullopt;
     backend.Stop();

@@ -159,15 +159,16 @@ TEST_F(AdMobAdsProviderTest, InterstitialShowPaysClosesAndLoadsTheNext) {
     EXPECT_EQ(network->LiveAds(), 2);
 }
 
-TEST_F(AdMobAdsProviderTest, InterstitialWithoutAReadyAdLoadsOneAndRunsNothing) {
+TEST_F(AdMobAdsProviderTest, InterstitialWithoutAReadyAdAnswersFailedAndLoadsOne) {
     network->Answers().Push("LoadInterstitial", SimulatedAnswer::Failure(3, "No fill"));
     const auto ads = Make();
     scope.Step(5);
     EXPECT_TRUE(log->Contains("Interstitial failed to load: No fill"));
-    int ran = 0;
-    ads->ShowInterstitial([&] { ++ran; }, [&](AdInfo) { ++ran; }, [&](ErrorInfo) { ++ran; });
+    std::vector<std::string> events;
+    ads->ShowInterstitial([&] { events.push_back("finish"); }, [&](AdInfo) { events.push_back("paid"); },
+                          [&](ErrorInfo error) { events.push_back("error " + error.AdLoadFailureInfo.value_or("")); });
     scope.Step(5);
-    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(events, std::vector<std::string>{"error Interstitial not ready"});
     EXPECT_EQ(Count("LoadInterstitial"), 2);
     EXPECT_EQ(Count("Show"), 0);
 }

@@ -116,6 +116,8 @@ TEST_F(TimeControlledAdDirectorTest, GateByEnabledFlagReferrerAndInstallAge) {
         Publish(60, 0, 0, c.enabled);
         const auto director = Make(c.gate);
         director->MarkRemoteConfigInitialized();
+        // Denied too, so the recurring loops wait rather than ask to be refused.
+        EXPECT_EQ(director->InterstitialDenied(), !c.shown);
         const auto seen = Interstitial(*director);
         EXPECT_EQ(Shows(), c.shown ? 1 : 0);
         if (c.shown) continue;

@@ -83,6 +83,8 @@ TEST_F(GameDataConversionTest, OnlySafeAddressesAreTaken) {
         {"data:text/html,<b>x</b>", false},    {"javascript:alert(1)", false},
         {"intent://scan/#Intent;end", false},  {"/relative/a.zip", false},
         {"", false},                           {"https://", false},
+        {"http://127.9.8.7/a.zip", true},      {"http://127.example.net/a.zip", false},
+        {"http://127.0.0.1.nip.io/a.zip", false},
     };
     for (const auto& [address, accepted] : cases) {
         EXPECT_EQ(hub::HubDataDirector::ReadContentAddress(address).has_value(), accepted) << address;

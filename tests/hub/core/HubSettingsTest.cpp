@@ -70,3 +70,14 @@ TEST(HubSettingsTest, CurrentIsReadOnceAndCanBeReplaced) {
     HubSettings::ResetCurrent();
     EXPECT_DOUBLE_EQ(HubSettings::Current().DownloadTimeoutSeconds(), 15.0);
 }
+
+TEST(HubSettingsTest, OneServerServesTheApiAccountsStatisticsAndRemoteValues) {
+    for (const std::string address : {"http://127.0.0.1:8080", "http://127.0.0.1:8080/"}) {
+        hub::HubSettings settings;
+        settings.UseOneServer(address);
+        EXPECT_EQ(settings.BackendCandidates(), std::vector<std::string>{address});
+        EXPECT_EQ(settings.AccountServerUrl(), address);
+        EXPECT_EQ(settings.StatisticsHost(), address);
+        EXPECT_EQ(settings.RemoteConfigValues(), "http://127.0.0.1:8080/remote-config.json") << address;
+    }
+}

@@ -56,7 +56,6 @@ RealHubFixture::RealHubFixture() {
     backend_->Start(0);
     auto settings = hub::HubSettings::Current();
     settings.UseOneServer(backend_->Address());
-    settings.SetRemoteConfigValues(backend_->Address() + "/remote-config.json");
     hub::HubSettings::SetCurrent(settings);
 }
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "framework/windows/UIRootTemplate.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/render/Screenshot.h"
 #include "platform/scene/Resources.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/PointerDriver.h"
 #include "tests/support/SceneScope.h"
@@ -150,6 +152,24 @@ TEST_F(DownloadPromptTest, TheTesterResetsAndShowsThroughTheMenu) {
     EXPECT_TRUE(prompt->IsWindowVisible());
     tester.LogCurrentState();
     EXPECT_EQ(log->CountContaining("Window visible: True"), 1u);
+}
+
+TEST_F(DownloadPromptTest, TheMenuActionsStartTheGameSceneLogAndAskToQuit) {
+    Scene(true);
+    const auto built = std::make_shared<int>(0);
+    platform::SceneManager::RegisterScene(std::string(hub::MenuManager::GameSceneName),
+                                          [built](platform::Scene&) { ++*built; });
+    testsupport::ScopedLogCapture log;
+    menu->OpenSettings();
+    EXPECT_EQ(log->CountContaining("Opening settings..."), 1u);
+    EXPECT_FALSE(platform::Application::IsQuitRequested());
+    menu->ExitGame();
+    EXPECT_EQ(log->CountContaining("Exiting game..."), 1u);
+    EXPECT_TRUE(platform::Application::IsQuitRequested());
+    menu->StartGame();
+    EXPECT_EQ(log->CountContaining("Starting game..."), 1u);
+    EXPECT_EQ(*built, 1);
+    EXPECT_EQ(platform::SceneManager::ActiveScene().Name(), hub::MenuManager::GameSceneName);
 }
 
 // The language table: device language, document, and the texts shown.

@@ -171,13 +171,13 @@ TEST_F(FileTest, TheSweepRemovesOnlyTemporaryFilesThatAnEarlierProcessLeft) {
     EXPECT_NO_THROW(File::SweepTemporaryFiles(dir_.Path() / "missing"));
 }
 
-TEST_F(FileTest, APrivateWriteMakesAnOwnerOnlyFileAndKeepsAnExistingFilesMode) {
+TEST_F(FileTest, APrivateWriteLeavesAnOwnerOnlyFileEvenWhereOthersCouldReadIt) {
     const std::vector<std::uint8_t> bytes{1, 2, 3};
     File::WriteAllBytesPrivately(file_, bytes);
     EXPECT_EQ(fs::status(file_).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(File::ReadAllBytes(file_), bytes);
 
-    fs::permissions(file_, fs::perms::owner_all | fs::perms::group_read);
+    fs::permissions(file_, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
     File::WriteAllBytesPrivately(file_, bytes);
-    EXPECT_EQ(fs::status(file_).permissions(), fs::perms::owner_all | fs::perms::group_read);
+    EXPECT_EQ(fs::status(file_).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }

@@ -128,6 +128,14 @@ TEST_F(DesktopWindowTest, TheWindowTakesTheScreenSizeAndShowsTheModel) {
     EXPECT_EQ(window->Renderer().DrawCount(), draws);
 }
 
+TEST_F(DesktopWindowTest, TheScreenDensityIsTheDisplays) {
+    const auto dpi = XScreenDpi();
+    if (!dpi) HUB_SKIP_OR_FAIL_ON_CI("the display is not an X display");
+    // The monitor's own millimetres (what the window reads) and the screen's may round apart.
+    EXPECT_NEAR(Screen::Dpi(), *dpi, *dpi * 0.1);
+    EXPECT_NE(Screen::Dpi(), Screen::DefaultDpi);
+}
+
 TEST_F(DesktopWindowTest, AClickOnAButtonRaisesItOnceAndFeedsInput) {
     auto& object = Box("Button", *canvas, {50, 250, 200, 100});
     object.AddComponent<Image>();

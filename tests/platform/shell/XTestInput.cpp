@@ -46,4 +46,13 @@ void FakeKey(const char* keyName, bool pressed) {
     XFlush(XDisplay());
 }
 
+std::optional<double> XScreenDpi() {
+    GdkDisplay* display = gdk_display_get_default();
+    if (!display || !GDK_IS_X11_DISPLAY(display)) return std::nullopt;
+    const int screen = DefaultScreen(XDisplay());
+    const int millimetres = DisplayWidthMM(XDisplay(), screen);
+    if (millimetres <= 0) return std::nullopt;
+    return DisplayWidth(XDisplay(), screen) * 25.4 / millimetres;
+}
+
 }  // namespace desktopwindowtest

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace desktopwindowtest {
 
 // Real input through the X server of GTK's display (the XTest extension), so it
@@ -12,5 +14,7 @@ void FakeMotion(int x, int y);
 void FakeButton(int button, bool pressed);
 // `keyName` as X names its keys ("Escape").
 void FakeKey(const char* keyName, bool pressed);
+// The X screen's pixel density as X itself reports it; none off X.
+std::optional<double> XScreenDpi();
 
 }  // namespace desktopwindowtest
