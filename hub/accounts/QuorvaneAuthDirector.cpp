@@ -68,7 +68,10 @@ platform::Task<> QuorvaneAuthDirector::Exchange(QuorvaneAuthDirector* self, std:
                                                 std::optional<std::string> accessToken,
                                                 platform::CancellationToken token) {
     const AuthResult result = co_await provider->SignInWithGoogleAsync(std::move(idToken), std::move(accessToken), token);
-    if (!*alive || result != AuthResult::Success || token.IsCancellationRequested()) co_return;
+    // A director disposed meanwhile starts no loop that nothing would stop.
+    if (!*alive || result != AuthResult::Success || token.IsCancellationRequested() ||
+        self->_lifetime.IsCancellationRequested())
+        co_return;
     self->StopActiveRefreshing();
     self->_cts.emplace();
     self->TokenRefreshLoopAsync(self->_cts->Token()).Forget();

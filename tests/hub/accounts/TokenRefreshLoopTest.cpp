@@ -141,4 +141,12 @@ TEST_F(TokenRefreshLoopTest, DisposingTheDirectorStopsTheLoop) {
     EXPECT_EQ(RequestsFor(kRefreshPath), 0u);
 }
 
+TEST_F(TokenRefreshLoopTest, AnExchangeThatEndsAfterDisposeStartsNoLoop) {
+    auto exchange = director_->SignInWithGoogleAsync({});
+    director_->Dispose();
+    Complete(std::move(exchange));
+    PassGameTime(kInterval * 2);
+    EXPECT_EQ(RequestsFor(kRefreshPath), 0u);
+}
+
 }  // namespace
