@@ -44,11 +44,11 @@ std::shared_ptr<platform::Sprite> DefaultIcon(SpriteLazyLoaderDirector::State& s
 
 void Announce(SpriteLazyLoaderDirector::State& state, const std::string& url,
               const std::shared_ptr<platform::Sprite>& sprite) {
-    try {
-        state.onSpriteLoaded.Raise(url, sprite);
-    } catch (const std::exception& error) {
-        Log::Error("[SpriteLazyLoader] An OnSpriteLoaded handler failed for " + url + ": " + error.what());
-    }
+    state.onSpriteLoaded.RaiseEach(
+        [&url](const std::exception& error) {
+            Log::Error("[SpriteLazyLoader] An OnSpriteLoaded handler failed for " + url + ": " + error.what());
+        },
+        url, sprite);
 }
 
 // Up to five tries; nothing when all fail, when the token is cancelled, or at the first

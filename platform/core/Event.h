@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -73,6 +75,24 @@ public:
             snapshot = handlers_;
         }
         for (const auto& entry : *snapshot) (*entry.second)(args...);
+    }
+
+    // As Raise, but a handler that throws does not keep the event from the ones
+    // after it: its exception goes to `onError` and raising goes on.
+    template <typename OnError>
+    void RaiseEach(OnError&& onError, Args... args) const {
+        std::shared_ptr<const List> snapshot;
+        {
+            std::lock_guard lock(mutex_);
+            snapshot = handlers_;
+        }
+        for (const auto& entry : *snapshot) {
+            try {
+                (*entry.second)(args...);
+            } catch (const std::exception& error) {
+                onError(error);
+            }
+        }
     }
 
     void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }

@@ -177,7 +177,7 @@ void WebRequest::OnFinished(const std::shared_ptr<State>& state) {
     if (state->kind == State::Kind::Texture) {
         const auto& text = state->text;
         auto image = DecodedImage::Decode(
-            std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+            std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), state->downloadLimit);
         if (!image) return state->End(WebRequestResult::DataProcessingError, "Unable to decode the image");
         state->texture = std::make_shared<const DecodedImage>(std::move(*image));
     }

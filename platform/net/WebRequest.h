@@ -65,6 +65,7 @@ public:
     // Bytes the body may have as received (text and images: after content
     // decoding); 0 (the default) for no limit. Passing it stops the transfer at
     // once and ends the request as a DataProcessingError, with an empty text.
+    // An image's pixels (four bytes each) are held to the same limit.
     // InvalidOperationException once sent.
     void SetDownloadLimit(std::uint64_t bytes);
 

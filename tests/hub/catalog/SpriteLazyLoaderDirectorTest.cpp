@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <memory>
 #include <mutex>
@@ -234,10 +236,13 @@ TEST_F(SpriteLazyLoaderDirectorTest, DisposeEmptiesBothStoresAndALaterRequestRun
     EXPECT_EQ(icons_.Hits("ok-b"), 0);
 }
 
-TEST_F(SpriteLazyLoaderDirectorTest, AThrowingHandlerDoesNotStopTheLoop) {
+TEST_F(SpriteLazyLoaderDirectorTest, AThrowingHandlerDoesNotStopTheLoopNorTheHandlersAfterIt) {
     loader_.OnSpriteLoaded().Add([](const std::string&, const std::shared_ptr<platform::Sprite>&) {
         throw platform::InvalidOperationException("cell gone");
     });
+    std::vector<std::string> after;
+    loader_.OnSpriteLoaded().Add(
+        [&after](const std::string& url, const std::shared_ptr<platform::Sprite>&) { after.push_back(url); });
     loader_.LoadSprite(icons_.Url("ok-a"));
     loader_.LoadSprite(icons_.Url("ok-b"));
     ASSERT_TRUE(RunUntilLoaded(2));
@@ -245,6 +250,8 @@ TEST_F(SpriteLazyLoaderDirectorTest, AThrowingHandlerDoesNotStopTheLoop) {
     EXPECT_TRUE(loader_.HasLoadedSprite(icons_.Url("ok-b")));
     EXPECT_TRUE(log_->Contains("[SpriteLazyLoader] An OnSpriteLoaded handler failed for " + icons_.Url("ok-b") +
                                ": cell gone"));
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, (std::vector<std::string>{icons_.Url("ok-a"), icons_.Url("ok-b")}));
     EXPECT_TRUE(stages_.empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,4 +33,21 @@ TEST(EventTest, RemoveReportsWhetherTheHandlerWasThere) {
     EXPECT_TRUE(event.Remove(id));
     EXPECT_FALSE(event.Remove(id));
     EXPECT_FALSE(event.HasHandlers());
+}
+
+TEST(EventTest, RaiseEachGoesOnPastAThrowingHandler) {
+    Event<int> event;
+    std::vector<std::string> calls;
+    event.Add([&](int v) { calls.push_back("first " + std::to_string(v)); });
+    event.Add([](int) { throw std::runtime_error("broken"); });
+    event.Add([&](int v) { calls.push_back("third " + std::to_string(v)); });
+
+    std::vector<std::string> errors;
+    event.RaiseEach([&](const std::exception& error) { errors.push_back(error.what()); }, 7);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 7", "third 7"}));
+    EXPECT_EQ(errors, std::vector<std::string>{"broken"});
+
+    calls.clear();
+    EXPECT_THROW(event.Raise(8), std::runtime_error);
+    EXPECT_EQ(calls, std::vector<std::string>{"first 8"}) << "Raise stops at the first failure";
 }

@@ -45,6 +45,11 @@ protected:
         routes.Get("/image.png", [](const auto&, auto& res) {
             res.set_content(testsupport::MakePng(2, 1, Pixels), "image/png");
         });
+        routes.Get("/large.png", [](const auto&, auto& res) {
+            // One colour: the file is a few hundred bytes, the pixels 256 KiB.
+            res.set_content(testsupport::MakePng(256, 256, std::vector<std::uint8_t>(256 * 256 * 4, 200)),
+                            "image/png");
+        });
         routes.Get("/garbage.png", [](const auto&, auto& res) { res.set_content("not an image", "image/png"); });
         routes.Get("/large.zip", [](const auto&, auto& res) {
             res.set_content(std::string(LargeLength, 'z'), "application/zip");
@@ -154,6 +159,22 @@ TEST_F(WebRequestTest, TextureRequestsDecodeImagesAndRefuseGarbage) {
     EXPECT_EQ(garbage.ResponseCode(), 200);
     EXPECT_EQ(garbage.Texture(), nullptr);
     EXPECT_FALSE(garbage.Error().empty());
+}
+
+TEST_F(WebRequestTest, AnImageWhosePixelsPassTheLimitIsRefusedThoughItsFileIsSmall) {
+    const struct {
+        std::uint64_t limit;
+        bool decoded;
+    } cases[] = {{256 * 256 * 4, true}, {256 * 256 * 4 - 1, false}, {0, true}};
+    for (const auto& c : cases) {
+        auto request = WebRequest::GetTexture(server_.Url("/large.png"));
+        request.SetDownloadLimit(c.limit);
+        request.SendWebRequest();
+        ASSERT_TRUE(Finish(request));
+        EXPECT_EQ(request.Result(), c.decoded ? WebRequestResult::Success : WebRequestResult::DataProcessingError)
+            << c.limit;
+        EXPECT_EQ(request.Texture() != nullptr, c.decoded) << c.limit;
+    }
 }
 
 TEST_F(WebRequestTest, FileRequestsStreamTheBodyToDisk) {
