@@ -67,7 +67,7 @@ void QuorvaneSDK::OnReceiveFromHub(std::string_view eventData) {
         default:
             break;
     }
-    onReceiveEvent_.Raise(command, values);
+    _onReceiveEvent.Raise(command, values);
 }
 
 // The values arrive exactly as the hub wrote them (the page literal is escaped
@@ -80,11 +80,11 @@ void QuorvaneSDK::ReadPurchaseResult(const std::string& values) {
         result.reset();
     }
     if (!result) {
-        purchaseFailed_.Raise(std::nullopt);
+        _purchaseFailed.Raise(std::nullopt);
     } else if (result->value == ResultContext::Success) {
-        purchaseSuccess_.Raise(result->key);
+        _purchaseSuccess.Raise(result->key);
     } else {
-        purchaseFailed_.Raise(result->key);
+        _purchaseFailed.Raise(result->key);
     }
 }
 
@@ -109,12 +109,12 @@ platform::Task<ResultContext> QuorvaneSDK::ShowInterstitialAdAsync() {
 }
 
 void QuorvaneSDK::SendToHub(GameHubCommand command, std::optional<std::string_view> values) {
-    if (!transport_) return;
+    if (!_transport) return;
     using Names = GameMessageNames;
     MessageFields fields;
     fields.Set(std::string(Names::CommandField), platform::ToString(command));
     fields.Set(std::string(Names::ValuesField), std::string(values.value_or(Names::NoValues)));
-    transport_->Send(Names::MessagePath, fields);
+    _transport->Send(Names::MessagePath, fields);
 }
 
 void QuorvaneSDK::CloseGame() { SendToHub(GameHubCommand::CloseGame, std::nullopt); }

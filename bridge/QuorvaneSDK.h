@@ -33,18 +33,18 @@ public:
 
     ~QuorvaneSDK() override;
 
-    void SetTransport(std::shared_ptr<IHubTransport> transport) { transport_ = std::move(transport); }
+    void SetTransport(std::shared_ptr<IHubTransport> transport) { _transport = std::move(transport); }
 
     // A hub text: the command's member name (any case), ";" and the values, which
     // run to the end of the text. A text without ";" raises ArgumentException.
     void OnReceiveFromHub(std::string_view eventData);
 
     platform::Event<GameHubCommand, const std::string&>& OnReceiveEvent() override {
-        return onReceiveEvent_;
+        return _onReceiveEvent;
     }
-    platform::Event<const std::string&>& PurchaseSuccessEvent() override { return purchaseSuccess_; }
+    platform::Event<const std::string&>& PurchaseSuccessEvent() override { return _purchaseSuccess; }
     platform::Event<const std::optional<std::string>&>& PurchaseFailedEvent() override {
-        return purchaseFailed_;
+        return _purchaseFailed;
     }
 
     void SendToHub(GameHubCommand command, std::optional<std::string_view> values) override;
@@ -62,11 +62,11 @@ private:
     void CompleteInterstitial(ResultContext result);
     void CancelPendingInterstitial();
 
-    platform::Event<GameHubCommand, const std::string&> onReceiveEvent_;
-    platform::Event<const std::string&> purchaseSuccess_;
-    platform::Event<const std::optional<std::string>&> purchaseFailed_;
+    platform::Event<GameHubCommand, const std::string&> _onReceiveEvent;
+    platform::Event<const std::string&> _purchaseSuccess;
+    platform::Event<const std::optional<std::string>&> _purchaseFailed;
     std::optional<platform::TaskCompletionSource<ResultContext>> _habRequestInterstitial;
-    std::shared_ptr<IHubTransport> transport_;
+    std::shared_ptr<IHubTransport> _transport;
 };
 
 }  // namespace Quorvane

@@ -7,15 +7,15 @@ namespace framework {
 
 AudioSound::AudioSound(Key, const Sound& audio, framework::Source& source,
                        std::weak_ptr<IAudioManager> audioManager)
-    : audio_(audio),
-      source_(source),
+    : _audio(audio),
+      _source(source),
       _audioManager(std::move(audioManager)),
-      playId_(source.BeginPlay()) {}
+      _playId(source.BeginPlay()) {}
 
 std::shared_ptr<AudioSound> AudioSound::Start(const Sound& audio, framework::Source& source,
                                               std::weak_ptr<IAudioManager> audioManager) {
     auto sound = std::make_shared<AudioSound>(Key{}, audio, source, std::move(audioManager));
-    const Sound& settings = sound->audio_;
+    const Sound& settings = sound->_audio;
     settings.SetupSource(source);
     source.AudioSource().Play();
     if (settings.Fade().enableUpFade) source.FadeSource(settings.Fade().upFadeDuration, 1.0f, {});
@@ -27,8 +27,8 @@ std::shared_ptr<AudioSound> AudioSound::Start(const Sound& audio, framework::Sou
 }
 
 framework::Source* AudioSound::OwnSource() const {
-    framework::Source* source = source_.Get();
-    return source && source->PlayId() == playId_ ? source : nullptr;
+    framework::Source* source = _source.Get();
+    return source && source->PlayId() == _playId ? source : nullptr;
 }
 
 void AudioSound::SetWorldPosition(platform::Vector3 position) {
@@ -37,11 +37,11 @@ void AudioSound::SetWorldPosition(platform::Vector3 position) {
 
 void AudioSound::StopFaded() {
     framework::Source* source = OwnSource();
-    if (!audio_.Fade().enableDownFade || !source) {
+    if (!_audio.Fade().enableDownFade || !source) {
         Stop();
         return;
     }
-    source->FadeSource(audio_.Fade().downFadeDuration, 0.0f,
+    source->FadeSource(_audio.Fade().downFadeDuration, 0.0f,
                        [self = shared_from_this()] { self->Stop(); });
 }
 
@@ -49,13 +49,13 @@ void AudioSound::Stop() {
     // The manager may hold the last reference to this handle.
     const auto keep = shared_from_this();
     if (framework::Source* source = OwnSource()) source->StopSource();
-    stopped_ = true;
+    _stopped = true;
     if (const auto manager = _audioManager.lock()) manager->Stop(*this);
 }
 
 void AudioSound::AutoStop() {
     // A sound stopped already has nothing left to stop.
-    if (!stopped_) Stop();
+    if (!_stopped) Stop();
 }
 
 }  // namespace framework

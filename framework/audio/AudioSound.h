@@ -24,9 +24,9 @@ public:
     static std::shared_ptr<AudioSound> Start(const Sound& audio, Source& source,
                                              std::weak_ptr<IAudioManager> audioManager);
 
-    const Sound& Audio() const { return audio_; }
+    const Sound& Audio() const { return _audio; }
     // None once the source has been destroyed.
-    framework::Source* Source() const { return source_.Get(); }
+    framework::Source* Source() const { return _source.Get(); }
 
     // Moves the source's object.
     void SetWorldPosition(platform::Vector3 position);
@@ -48,11 +48,11 @@ private:
     framework::Source* OwnSource() const;
     void AutoStop();
 
-    Sound audio_;
-    platform::Handle<framework::Source> source_;
+    Sound _audio;
+    platform::Handle<framework::Source> _source;
     std::weak_ptr<IAudioManager> _audioManager;
-    std::uint64_t playId_;
-    bool stopped_ = false;
+    std::uint64_t _playId;
+    bool _stopped = false;
 };
 
 }  // namespace framework

@@ -6,12 +6,12 @@ namespace framework {
 
 void Sound::SetupSource(Source& source) const {
     platform::AudioSource& audio = source.AudioSource();
-    audio.SetClip(clip_);
-    audio.SetOutputAudioMixerGroup(customOutput_);
+    audio.SetClip(_clip);
+    audio.SetOutputAudioMixerGroup(_customOutput);
     audio.SetBypassEffects(_bypassEffects);
     audio.SetBypassListenerEffects(_bypassListenerEffects);
     audio.SetBypassReverbZones(_bypassReverbZones);
-    audio.SetLoop(loop_);
+    audio.SetLoop(_loop);
     audio.SetPriority(_priority);
     audio.SetVolume(_volume);
     audio.SetPitch(_pitch);
@@ -40,14 +40,14 @@ void Sound::CloneSettingsTo(Sound& target) const {
     target._volumeRolloff = _volumeRolloff;
     target._minDistance = _minDistance;
     target._maxDistance = _maxDistance;
-    target.fade_ = fade_;
+    target._fade = _fade;
 }
 
 void Sound::SetupDefaultFadeSettings() {
-    fade_.enableUpFade = true;
-    fade_.upFadeDuration = 0.5f;
-    fade_.enableDownFade = true;
-    fade_.downFadeDuration = 0.5f;
+    _fade.enableUpFade = true;
+    _fade.upFadeDuration = 0.5f;
+    _fade.enableDownFade = true;
+    _fade.downFadeDuration = 0.5f;
 }
 
 }  // namespace framework

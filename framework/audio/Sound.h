@@ -15,17 +15,17 @@ class Source;
 // looping, the audio source's settings and the fades.
 class Sound {
 public:
-    const std::shared_ptr<platform::AudioClip>& Clip() const { return clip_; }
-    void SetClip(std::shared_ptr<platform::AudioClip> clip) { clip_ = std::move(clip); }
-    const std::shared_ptr<platform::AudioMixerGroup>& CustomOutput() const { return customOutput_; }
+    const std::shared_ptr<platform::AudioClip>& Clip() const { return _clip; }
+    void SetClip(std::shared_ptr<platform::AudioClip> clip) { _clip = std::move(clip); }
+    const std::shared_ptr<platform::AudioMixerGroup>& CustomOutput() const { return _customOutput; }
     void SetCustomOutput(std::shared_ptr<platform::AudioMixerGroup> group) {
-        customOutput_ = std::move(group);
+        _customOutput = std::move(group);
     }
-    bool Loop() const { return loop_; }
-    void SetLoop(bool loop) { loop_ = loop; }
-    FadeSettings& Fade() { return fade_; }
-    const FadeSettings& Fade() const { return fade_; }
-    void SetFade(const FadeSettings& fade) { fade_ = fade; }
+    bool Loop() const { return _loop; }
+    void SetLoop(bool loop) { _loop = loop; }
+    FadeSettings& Fade() { return _fade; }
+    const FadeSettings& Fade() const { return _fade; }
+    void SetFade(const FadeSettings& fade) { _fade = fade; }
 
     // The audio source's settings, as the template stores them.
     bool _bypassEffects = false;
@@ -52,10 +52,10 @@ public:
     void SetupDefaultFadeSettings();
 
 private:
-    std::shared_ptr<platform::AudioClip> clip_;
-    std::shared_ptr<platform::AudioMixerGroup> customOutput_;
-    bool loop_ = false;
-    FadeSettings fade_;
+    std::shared_ptr<platform::AudioClip> _clip;
+    std::shared_ptr<platform::AudioMixerGroup> _customOutput;
+    bool _loop = false;
+    FadeSettings _fade;
 };
 
 }  // namespace framework

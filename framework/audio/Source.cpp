@@ -10,10 +10,10 @@
 namespace framework {
 
 platform::AudioSource& Source::AudioSource() {
-    if (platform::AudioSource* audio = audioSource_.Get()) return *audio;
+    if (platform::AudioSource* audio = _audioSource.Get()) return *audio;
     platform::AudioSource* audio = GetComponent<platform::AudioSource>();
     if (!audio) audio = &Object().AddComponent<platform::AudioSource>();
-    audioSource_ = audio;
+    _audioSource = audio;
     return *audio;
 }
 
@@ -90,7 +90,7 @@ bool Source::StopActiveFaded() {
 
 std::uint64_t Source::BeginPlay() {
     StopActiveFaded();
-    return ++playId_;
+    return ++_playId;
 }
 
 }  // namespace framework

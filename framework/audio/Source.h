@@ -48,7 +48,7 @@ public:
     // left running by the previous sound ends here, without its completion.
     std::uint64_t BeginPlay();
     // The number of the latest play; 0 before the first.
-    std::uint64_t PlayId() const { return playId_; }
+    std::uint64_t PlayId() const { return _playId; }
 
 private:
     struct Routine {
@@ -62,8 +62,8 @@ private:
 
     std::shared_ptr<Routine> _fadeRoutine;
     std::optional<platform::Task<>> _autoAction;
-    platform::Handle<platform::AudioSource> audioSource_;
-    std::uint64_t playId_ = 0;
+    platform::Handle<platform::AudioSource> _audioSource;
+    std::uint64_t _playId = 0;
 };
 
 }  // namespace framework

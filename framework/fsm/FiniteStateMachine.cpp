@@ -8,26 +8,26 @@
 
 namespace framework {
 
-FiniteStateMachine::FiniteStateMachine() : tree_(std::make_shared<StateMachineTree>()) {}
+FiniteStateMachine::FiniteStateMachine() : _tree(std::make_shared<StateMachineTree>()) {}
 
 void FiniteStateMachine::Update() {
     // Held for the step: a state or transition may replace the tree meanwhile.
-    const std::shared_ptr<StateMachineTree> tree = tree_;
-    if (activeState_ != nullptr) activeState_->UpdateState();
+    const std::shared_ptr<StateMachineTree> tree = _tree;
+    if (_activeState != nullptr) _activeState->UpdateState();
     tree->UpdateTree();
 }
 
 void FiniteStateMachine::StopMachine() {
-    if (activeState_ != nullptr) activeState_->Dispose();
+    if (_activeState != nullptr) _activeState->Dispose();
     SwitchState(nullptr);
-    const std::shared_ptr<StateMachineTree> tree = tree_;
+    const std::shared_ptr<StateMachineTree> tree = _tree;
     tree->DisposeMachine();
     StopDebug();
 }
 
 void FiniteStateMachine::SetTree(std::shared_ptr<StateMachineTree> tree) {
     if (tree == nullptr) throw platform::ArgumentNullException("value");
-    tree_ = std::move(tree);
+    _tree = std::move(tree);
 }
 
 FiniteStateMachine& FiniteStateMachine::AddDebugger(platform::SceneObject* root) {
@@ -62,18 +62,18 @@ FiniteStateMachine& FiniteStateMachine::DisableLogger() {
 }
 
 std::shared_ptr<IState> FiniteStateMachine::FindInTree(const IState& state) const {
-    const auto& states = tree_->GetStates();
+    const auto& states = _tree->GetStates();
     const auto it = std::find_if(states.begin(), states.end(),
                                  [&state](const auto& entry) { return entry.get() == &state; });
     return it == states.end() ? nullptr : *it;
 }
 
 void FiniteStateMachine::SwitchState(std::shared_ptr<IState> state) {
-    previousState_ = activeState_;
-    activeState_ = std::move(state);
-    IState* active = activeState_.get();
+    _previousState = _activeState;
+    _activeState = std::move(state);
+    IState* active = _activeState.get();
     LogDebugIfEnable(active);
-    if (onStateChange_.HasHandlers()) onStateChange_.Raise(active);
+    if (_onStateChange.HasHandlers()) _onStateChange.Raise(active);
 }
 
 void FiniteStateMachine::LogDebugIfEnable(IState* state) {

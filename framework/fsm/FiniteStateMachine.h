@@ -26,9 +26,9 @@ class FiniteStateMachine final : public IStateMachine, public IStateMachineOpera
 public:
     FiniteStateMachine();
 
-    IState* ActiveState() const override { return activeState_.get(); }
-    IState* PreviousState() const override { return previousState_.lock().get(); }
-    platform::Event<IState*>& OnStateChange() override { return onStateChange_; }
+    IState* ActiveState() const override { return _activeState.get(); }
+    IState* PreviousState() const override { return _previousState.lock().get(); }
+    platform::Event<IState*>& OnStateChange() override { return _onStateChange; }
     // Reserved to the transitions.
     void ChangeState(std::shared_ptr<IState> state) override { SwitchState(std::move(state)); }
 
@@ -37,7 +37,7 @@ public:
     // removes the editor link.
     void StopMachine() override;
 
-    StateMachineTree& Tree() const { return *tree_; }
+    StateMachineTree& Tree() const { return *_tree; }
     void SetTree(std::shared_ptr<StateMachineTree> tree);
 
     // Leaves the active state and starts one of the tree's states directly.
@@ -46,7 +46,7 @@ public:
     ForceTransitTo(DeadState<TIn>& state, std::type_identity_t<TIn> data) {
         std::shared_ptr<IState> held = FindInTree(state);
         if (held == nullptr) throw platform::ArgumentException("Unknown state");
-        if (activeState_ != nullptr) activeState_->Dispose();
+        if (_activeState != nullptr) _activeState->Dispose();
         SwitchState(std::move(held));
         Activate<TIn>(state, std::move(data));
     }
@@ -69,10 +69,10 @@ private:
     void LogDebugIfEnable(IState* state);
     void StopDebug();
 
-    std::shared_ptr<IState> activeState_;
-    std::weak_ptr<IState> previousState_;
-    platform::Event<IState*> onStateChange_;
-    std::shared_ptr<StateMachineTree> tree_;
+    std::shared_ptr<IState> _activeState;
+    std::weak_ptr<IState> _previousState;
+    platform::Event<IState*> _onStateChange;
+    std::shared_ptr<StateMachineTree> _tree;
     platform::Handle<FSMProfilerProvider> _profiler;
     bool _isOwnProfiler = false;
     bool _enableLogger = false;

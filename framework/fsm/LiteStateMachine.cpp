@@ -5,13 +5,13 @@
 namespace framework {
 
 void LiteStateMachine::Update() {
-    if (activeState_ != nullptr) activeState_->UpdateState();
+    if (_activeState != nullptr) _activeState->UpdateState();
 }
 
 void LiteStateMachine::StopMachine() {
-    if (activeState_ == nullptr) return;
-    activeState_->Dispose();
-    activeState_.reset();
+    if (_activeState == nullptr) return;
+    _activeState->Dispose();
+    _activeState.reset();
 }
 
 IState& LiteStateMachine::operator[](const std::type_index& type) const {
@@ -31,12 +31,12 @@ LiteStateMachine& LiteStateMachine::DisableLogger() {
 }
 
 void LiteStateMachine::SwitchState(std::shared_ptr<IState> state) {
-    previousState_ = activeState_;
-    if (activeState_ != nullptr) activeState_->Dispose();
-    activeState_ = std::move(state);
-    IState* active = activeState_.get();
+    _previousState = _activeState;
+    if (_activeState != nullptr) _activeState->Dispose();
+    _activeState = std::move(state);
+    IState* active = _activeState.get();
     TryLogDebug(active);
-    if (onStateChange_.HasHandlers()) onStateChange_.Raise(active);
+    if (_onStateChange.HasHandlers()) _onStateChange.Raise(active);
 }
 
 void LiteStateMachine::TryLogDebug(IState* state) {

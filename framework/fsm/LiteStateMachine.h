@@ -17,9 +17,9 @@ namespace framework {
 // the table does not pull it from under the machine.
 class LiteStateMachine final : public IStateMachine, public IStateMachineOperator {
 public:
-    IState* ActiveState() const override { return activeState_.get(); }
-    IState* PreviousState() const override { return previousState_.lock().get(); }
-    platform::Event<IState*>& OnStateChange() override { return onStateChange_; }
+    IState* ActiveState() const override { return _activeState.get(); }
+    IState* PreviousState() const override { return _previousState.lock().get(); }
+    platform::Event<IState*>& OnStateChange() override { return _onStateChange; }
     void ChangeState(std::shared_ptr<IState> newState) override {
         SwitchState(std::move(newState));
     }
@@ -81,9 +81,9 @@ private:
     void SwitchState(std::shared_ptr<IState> state);
     void TryLogDebug(IState* state);
 
-    std::shared_ptr<IState> activeState_;
-    std::weak_ptr<IState> previousState_;
-    platform::Event<IState*> onStateChange_;
+    std::shared_ptr<IState> _activeState;
+    std::weak_ptr<IState> _previousState;
+    platform::Event<IState*> _onStateChange;
     std::unordered_map<std::type_index, std::shared_ptr<IState>> _states;
     bool _enableLogger = false;
 };

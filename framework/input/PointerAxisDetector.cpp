@@ -7,11 +7,11 @@ namespace framework {
 PointerAxisDetector::PointerAxisDetector(InputEventHandler& eventHandler, LimitCallback getLimit)
     : _eventHandler(eventHandler), _getLimit(std::move(getLimit)) {
     if (!_getLimit) throw platform::ArgumentNullException("getLerpArea");
-    down_ = eventHandler.PointerDown.Add(
+    _down = eventHandler.PointerDown.Add(
         [this](platform::PointerEventData& data) { OnPointerDown(data); });
-    drag_ =
+    _drag =
         eventHandler.PointerDrag.Add([this](platform::PointerEventData& data) { OnDrag(data); });
-    up_ =
+    _up =
         eventHandler.PointerUp.Add([this](platform::PointerEventData& data) { OnPointerUp(data); });
 }
 
@@ -21,13 +21,13 @@ bool PointerAxisDetector::HasAxisInput() { return !(_end == _start); }
 
 void PointerAxisDetector::Dispose() {
     if (InputEventHandler* handler = _eventHandler.Get()) {
-        if (down_) handler->PointerDown.Remove(*down_);
-        if (drag_) handler->PointerDrag.Remove(*drag_);
-        if (up_) handler->PointerUp.Remove(*up_);
+        if (_down) handler->PointerDown.Remove(*_down);
+        if (_drag) handler->PointerDrag.Remove(*_drag);
+        if (_up) handler->PointerUp.Remove(*_up);
     }
-    down_.reset();
-    drag_.reset();
-    up_.reset();
+    _down.reset();
+    _drag.reset();
+    _up.reset();
 }
 
 }  // namespace framework

@@ -40,9 +40,9 @@ protected:
     platform::Vector2 _end;
 
 private:
-    std::optional<platform::Subscription> down_;
-    std::optional<platform::Subscription> drag_;
-    std::optional<platform::Subscription> up_;
+    std::optional<platform::Subscription> _down;
+    std::optional<platform::Subscription> _drag;
+    std::optional<platform::Subscription> _up;
 };
 
 }  // namespace framework

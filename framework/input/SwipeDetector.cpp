@@ -23,18 +23,18 @@ SwipeDetector::SwipeDetector(std::shared_ptr<IInputManager> inputManager,
     : _inputManager(std::move(inputManager)), _settings(std::move(settings)) {
     if (!_inputManager) throw platform::ArgumentNullException("inputManager");
     if (!_settings) throw platform::ArgumentNullException("settings");
-    start_ =
+    _start =
         _inputManager->OnStartInput().Add([this](platform::Vector2 p, bool ui) { OnStart(p, ui); });
-    end_ = _inputManager->OnEndInput().Add([this](platform::Vector2 p, bool ui) { OnEnd(p, ui); });
+    _end = _inputManager->OnEndInput().Add([this](platform::Vector2 p, bool ui) { OnEnd(p, ui); });
 }
 
 SwipeDetector::~SwipeDetector() { Dispose(); }
 
 void SwipeDetector::Dispose() {
-    if (start_) _inputManager->OnStartInput().Remove(*start_);
-    if (end_) _inputManager->OnEndInput().Remove(*end_);
-    start_.reset();
-    end_.reset();
+    if (_start) _inputManager->OnStartInput().Remove(*_start);
+    if (_end) _inputManager->OnEndInput().Remove(*_end);
+    _start.reset();
+    _end.reset();
 }
 
 void SwipeDetector::OnStart(platform::Vector2 position, bool overUi) {

@@ -42,8 +42,8 @@ private:
     double _startTime = 0.0;
     bool _startInUI = false;
 
-    std::optional<platform::Subscription> start_;
-    std::optional<platform::Subscription> end_;
+    std::optional<platform::Subscription> _start;
+    std::optional<platform::Subscription> _end;
 };
 
 }  // namespace framework

@@ -21,16 +21,16 @@ void LocalizableText::Start() {
     if (disableStartedLocalization) return;
     Localize();
     if (!_localizationManager) return;
-    subscribed_ = _localizationManager;
-    subscription_ = subscribed_->OnChangeLocalization().Add([this] { Localize(); });
+    _subscribed = _localizationManager;
+    _subscription = _subscribed->OnChangeLocalization().Add([this] { Localize(); });
 }
 
 void LocalizableText::OnDestroy() { Unsubscribe(); }
 
 void LocalizableText::Unsubscribe() {
-    if (subscribed_ && subscription_) subscribed_->OnChangeLocalization().Remove(*subscription_);
-    subscribed_.reset();
-    subscription_.reset();
+    if (_subscribed && _subscription) _subscribed->OnChangeLocalization().Remove(*_subscription);
+    _subscribed.reset();
+    _subscription.reset();
 }
 
 void LocalizableText::Localize() { InternalLocalize(_localizationManager.get()); }

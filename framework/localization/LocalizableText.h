@@ -82,8 +82,8 @@ private:
     LanguageType languageForTranslate = LanguageType::English;
 
     // The manager whose event Localize is subscribed to, and the subscription.
-    std::shared_ptr<ILocalizationManager> subscribed_;
-    std::optional<platform::Subscription> subscription_;
+    std::shared_ptr<ILocalizationManager> _subscribed;
+    std::optional<platform::Subscription> _subscription;
 };
 
 }  // namespace framework

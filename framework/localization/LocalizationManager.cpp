@@ -128,7 +128,7 @@ LanguageType LocalizationManager::ActiveLanguage() { return _language.Value(); }
 
 void LocalizationManager::SetLanguage(LanguageType language) {
     _language.SetValue(language);
-    onChangeLocalization_.Raise();
+    _onChangeLocalization.Raise();
 }
 
 std::string LocalizationManager::Localize(std::string_view key, std::string_view fallback) {

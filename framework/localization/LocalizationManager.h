@@ -43,7 +43,7 @@ public:
     explicit LocalizationManager(std::shared_ptr<const LocalizationSettings> settings);
 
     LanguageType ActiveLanguage() override;
-    platform::Event<>& OnChangeLocalization() override { return onChangeLocalization_; }
+    platform::Event<>& OnChangeLocalization() override { return _onChangeLocalization; }
     // Stores the language and raises OnChangeLocalization, also when it is unchanged.
     void SetLanguage(LanguageType language) override;
     std::string Localize(std::string_view key, std::string_view fallback) override;
@@ -67,7 +67,7 @@ private:
     std::shared_ptr<const LocalizationSettings> _settings;
     std::unordered_map<std::string, std::vector<std::string>> _localization;
     EnumSavableValue<LanguageType> _language;
-    platform::Event<> onChangeLocalization_;
+    platform::Event<> _onChangeLocalization;
 };
 
 }  // namespace framework

@@ -82,7 +82,7 @@ protected:
     // platform::Exception "Empty preferencePath in savableValue" for an empty key.
     BaseSavableValue(std::string_view preferenceKey, T defaultValue)
         : _preferenceKey(CheckedKey(preferenceKey)), defaultValue(std::move(defaultValue)) {
-        subscription_ = OnValueChangedOutside().Add([this] { ProcessValueChangedOutside(); });
+        _subscription = OnValueChangedOutside().Add([this] { ProcessValueChangedOutside(); });
     }
 
     // Called only when the store holds the key.
@@ -113,8 +113,8 @@ private:
     void ProcessValueChangedOutside() { _valueInitialize = false; }
 
     void Unregister() {
-        if (subscription_) OnValueChangedOutside().Remove(*subscription_);
-        subscription_.reset();
+        if (_subscription) OnValueChangedOutside().Remove(*_subscription);
+        _subscription.reset();
     }
 
     std::string _preferenceKey;
@@ -125,7 +125,7 @@ protected:
     T cachedValue{};
 
 private:
-    std::optional<platform::Subscription> subscription_;
+    std::optional<platform::Subscription> _subscription;
 };
 
 }  // namespace framework

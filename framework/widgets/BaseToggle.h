@@ -21,10 +21,10 @@ public:
 
     std::optional<ToggleConfiguration<T>> _configuration;
 
-    platform::Event<T, bool>& OnClickToggle() { return onClickToggle_; }
+    platform::Event<T, bool>& OnClickToggle() { return _onClickToggle; }
 
     void ClickToggle(T action, bool value) {
-        if (onClickToggle_.HasHandlers()) onClickToggle_.Raise(action, value);
+        if (_onClickToggle.HasHandlers()) _onClickToggle.Raise(action, value);
     }
 
     // The editor's validation step.
@@ -44,7 +44,7 @@ protected:
     }
 
 private:
-    platform::Event<T, bool> onClickToggle_;
+    platform::Event<T, bool> _onClickToggle;
 };
 
 }  // namespace framework

@@ -22,7 +22,7 @@ public:
     ToggleConfiguration(const ToggleConfiguration& other) : _toggle(other._toggle), _action(other._action) {}
     ToggleConfiguration& operator=(const ToggleConfiguration&) = delete;
     ~ToggleConfiguration() {
-        for (const auto& [observed, id] : observations_)
+        for (const auto& [observed, id] : _observations)
             if (auto* control = observed.Get()) control->OnValueChanged().Remove(id);
     }
 
@@ -30,17 +30,17 @@ public:
     T _action{};
 
     // Raised with `_action` and the new state on every change of `_toggle`.
-    platform::Event<T, bool>& OnClickToggle() { return onClickToggle_; }
+    platform::Event<T, bool>& OnClickToggle() { return _onClickToggle; }
 
     void ObserveToggle() {
         auto* control = _toggle.Get();
         if (!control) return;
-        observations_.emplace_back(
+        _observations.emplace_back(
             _toggle, control->OnValueChanged().Add([this](bool value) { ToggleClick(value); }));
     }
 
     void ToggleClick(bool value) {
-        if (onClickToggle_.HasHandlers()) onClickToggle_.Raise(_action, value);
+        if (_onClickToggle.HasHandlers()) _onClickToggle.Raise(_action, value);
     }
 
     // Fills an empty toggle reference from `root`'s object, like ValidateButton.
@@ -49,8 +49,8 @@ public:
     }
 
 private:
-    platform::Event<T, bool> onClickToggle_;
-    std::vector<std::pair<platform::Handle<platform::Toggle>, platform::Subscription>> observations_;
+    platform::Event<T, bool> _onClickToggle;
+    std::vector<std::pair<platform::Handle<platform::Toggle>, platform::Subscription>> _observations;
 };
 
 }  // namespace framework

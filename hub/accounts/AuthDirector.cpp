@@ -79,7 +79,7 @@ platform::Task<> AuthDirector::Logout(Self self, platform::CancellationToken tok
 
 platform::Task<> AuthDirector::ProcessGuestSignIn(Self self, platform::CancellationToken token) {
     co_await self->_authProvider->SignInAsGuestAsync(token);
-    self->onUpdateAuth_.Raise();
+    self->_onUpdateAuth.Raise();
 }
 
 platform::Task<> AuthDirector::ProcessGoogleSignIn(Self self, GoogleSignInUser user, platform::CancellationToken token,
@@ -101,7 +101,7 @@ platform::Task<> AuthDirector::ProcessGoogleSignIn(Self self, GoogleSignInUser u
 
     if (token.IsCancellationRequested()) co_return;
     framework::LogRemote::Info("NEW GOOGLE: " + Describe(self->_authProvider->User()));
-    self->onUpdateAuth_.Raise();
+    self->_onUpdateAuth.Raise();
 }
 
 }  // namespace hub

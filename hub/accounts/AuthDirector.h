@@ -35,7 +35,7 @@ public:
     AuthDirector(const AuthDirector&) = delete;
     AuthDirector& operator=(const AuthDirector&) = delete;
 
-    platform::Event<>& OnUpdateAuth() override { return onUpdateAuth_; }
+    platform::Event<>& OnUpdateAuth() override { return _onUpdateAuth; }
     bool IsAuthSupport() const override { return true; }
     const AuthUser& User() const override { return _authProvider->User(); }
     std::optional<std::string> QuorvaneAuthToken() const override;
@@ -59,7 +59,7 @@ private:
     std::shared_ptr<FirebaseAuthProvider> _authProvider;
     std::unique_ptr<QuorvaneAuthDirector> _quorvaneAuthDirector;
     std::shared_ptr<IGoogleSignInManager> _googleSignIn;
-    platform::Event<> onUpdateAuth_;
+    platform::Event<> _onUpdateAuth;
 };
 
 }  // namespace hub

@@ -9,7 +9,7 @@ class AuthStub final : public IAuthDirector {
 public:
     AuthStub();
 
-    platform::Event<>& OnUpdateAuth() override { return onUpdateAuth_; }
+    platform::Event<>& OnUpdateAuth() override { return _onUpdateAuth; }
     bool IsAuthSupport() const override { return false; }
     const AuthUser& User() const override { return _user; }
     std::optional<std::string> QuorvaneAuthToken() const override { return std::string(); }
@@ -18,10 +18,10 @@ public:
     platform::Task<> SignInWithGoogleAsync(platform::CancellationToken token) override;
     platform::Task<> LogoutToGuestAsync(platform::CancellationToken token) override;
 
-    void UpdateAuthInvoker() { onUpdateAuth_.Raise(); }
+    void UpdateAuthInvoker() { _onUpdateAuth.Raise(); }
 
 private:
-    platform::Event<> onUpdateAuth_;
+    platform::Event<> _onUpdateAuth;
     AuthUser _user;
 };
 

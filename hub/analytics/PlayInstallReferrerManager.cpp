@@ -45,7 +45,7 @@ void PlayInstallReferrerManager::Awake() {
 }
 
 void PlayInstallReferrerManager::OnDestroy() {
-    lifetime_.Cancel();
+    _lifetime.Cancel();
     if (LiveInstance() == this) LiveInstance() = nullptr;
 }
 
@@ -62,12 +62,12 @@ void PlayInstallReferrerManager::ResolveReferrer() {
             Log::Warning(std::string("[PlayInstallReferrer] Custom plugin failed: ") + error.what());
             return;
         }
-        CheckPluginLater(weak_from_this(), lifetime_.Token()).Forget();
+        CheckPluginLater(weak_from_this(), _lifetime.Token()).Forget();
     } catch (const std::exception& error) {
         Log::Error(std::string("[PlayInstallReferrer] Error initializing: ") + error.what());
         _referrerUrl = Organic;
         _isInitialized = true;
-        onReferrerReceived_.Raise(_referrerUrl);
+        _onReferrerReceived.Raise(_referrerUrl);
     }
 }
 
@@ -100,7 +100,7 @@ void PlayInstallReferrerManager::SetReferrerUrl(const std::string& url) {
     _referrerUrl = url.empty() ? std::string(Organic) : url;
     _isInitialized = true;
     const std::string value = _referrerUrl;
-    onReferrerReceived_.Raise(value);
+    _onReferrerReceived.Raise(value);
     Log::Write("[PlayInstallReferrer] Referrer URL received: " + value);
     Log::Write(fmt::format("[PlayInstallReferrer] Classification - IsPaidTraffic: {}, HasReferrer: {}, IsOrganic: {}",
                            platform::BoolText(IsPaid(value)), platform::BoolText(IsPaid(value)),
@@ -110,7 +110,7 @@ void PlayInstallReferrerManager::SetReferrerUrl(const std::string& url) {
 void PlayInstallReferrerManager::OnReferrerConnectionFailed() {
     _referrerUrl = Organic;
     _isInitialized = true;
-    onReferrerReceived_.Raise(_referrerUrl);
+    _onReferrerReceived.Raise(_referrerUrl);
     Log::Warning("[PlayInstallReferrer] Connection failed, using organic");
 }
 

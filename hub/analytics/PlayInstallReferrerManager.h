@@ -34,7 +34,7 @@ public:
         : Component(other), IMessageReceiver(other) {}
 
     // Raised with every value set.
-    platform::Event<const std::string&>& OnReferrerReceived() { return onReferrerReceived_; }
+    platform::Event<const std::string&>& OnReferrerReceived() { return _onReferrerReceived; }
     const std::string& ReferrerUrl() const { return _referrerUrl; }
     bool IsInitialized() const { return _isInitialized; }
     bool HasReferrer() const { return IsPaid(_referrerUrl); }
@@ -63,9 +63,9 @@ private:
 
     std::string _referrerUrl{Organic};
     bool _isInitialized = false;
-    platform::Event<const std::string&> onReferrerReceived_;
+    platform::Event<const std::string&> _onReferrerReceived;
     std::optional<platform::JavaObjectRef> _installReferrerPlugin;
-    platform::CancellationTokenSource lifetime_;
+    platform::CancellationTokenSource _lifetime;
 };
 
 }  // namespace hub

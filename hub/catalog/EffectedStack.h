@@ -32,7 +32,7 @@ public:
         using reference = const TValue&;
 
         Iterator(const EffectedStack* owner, typename List::const_iterator position)
-            : owner_(owner), position_(position), version_(owner->version_) {}
+            : owner_(owner), position_(position), version_(owner->_version) {}
 
         reference operator*() const {
             Check();
@@ -51,7 +51,7 @@ public:
 
     private:
         void Check() const {
-            if (owner_->version_ != version_)
+            if (owner_->_version != version_)
                 throw platform::InvalidOperationException(
                     "Collection was modified; enumeration operation may not execute.");
         }
@@ -70,7 +70,7 @@ public:
                 fmt::format("Item with Id '{}' already exists in the stack.", key));
         _stack.push_front(std::move(item));
         _lookup.emplace(std::move(key), _stack.begin());
-        ++version_;
+        ++_version;
     }
 
     TValue Remove() override {
@@ -78,7 +78,7 @@ public:
         TValue item = std::move(_stack.front());
         _lookup.erase(item->Id());
         _stack.pop_front();
-        ++version_;
+        ++_version;
         return item;
     }
 
@@ -87,7 +87,7 @@ public:
         if (found == _lookup.end()) return false;
         _stack.erase(found->second);
         _lookup.erase(found);
-        ++version_;
+        ++_version;
         return true;
     }
 
@@ -96,7 +96,7 @@ public:
         TValue item = std::move(_stack.back());
         _lookup.erase(item->Id());
         _stack.pop_back();
-        ++version_;
+        ++_version;
         return item;
     }
 
@@ -122,7 +122,7 @@ public:
     void Clear() override {
         _stack.clear();
         _lookup.clear();
-        ++version_;
+        ++_version;
     }
 
     void Enumerate(const std::function<void(const TValue&)>& visit) const override {
@@ -139,7 +139,7 @@ private:
 
     List _stack;
     std::unordered_map<TKey, typename List::iterator> _lookup;
-    std::uint64_t version_ = 0;
+    std::uint64_t _version = 0;
 };
 
 }  // namespace hub

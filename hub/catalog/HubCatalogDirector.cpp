@@ -38,7 +38,7 @@ HubCatalogDirector::HubCatalogDirector(std::shared_ptr<IServerLoaderDirector> lo
                                        std::shared_ptr<IRemoteConfigDirector> remoteConfigDirector)
     : HubDataDirector(std::move(orientationDirector), std::move(analyticsDirector), std::move(loader)),
       _serverSelectionDirector(std::move(serverSelectionDirector)),
-      token_(_cts.Token()),
+      _token(_cts.Token()),
       _adsDirector(std::move(adsDirector)),
       _remoteConfigDirector(std::move(remoteConfigDirector)) {
     if (!_loader) throw platform::ArgumentNullException("loader");
@@ -55,7 +55,7 @@ platform::Task<bool> HubCatalogDirector::InitializeAsync(std::string analyticsTe
 
 platform::Task<bool> HubCatalogDirector::Initialize(Self self, std::string analyticsTest, std::string backupUrl,
                                                     ProgressSink progress) {
-    ++self->generation_;
+    ++self->_generation;
     self->_categories.clear();
     if (self->ShouldUseLimitedCatalog()) {
         Log::Write("[HubCatalog] Using limited catalog (3 games) because ads are hidden for fresh organic traffic");
@@ -63,12 +63,12 @@ platform::Task<bool> HubCatalogDirector::Initialize(Self self, std::string analy
         self->_catalog.reset();
         self->LoadLimitedCatalog();
         if (progress) progress(1.0f);
-        self->onCatalogUpdate_.Raise();
+        self->_onCatalogUpdate.Raise();
         co_return true;
     }
     self->_catalog = self->GetHubCatalog(analyticsTest, backupUrl);
     const bool loaded = co_await self->LoadNextPartData(std::move(progress));
-    co_return loaded && !self->token_.IsCancellationRequested();
+    co_return loaded && !self->_token.IsCancellationRequested();
 }
 
 platform::Task<bool> HubCatalogDirector::LoadNextPartData(ProgressSink progress) {
@@ -76,16 +76,16 @@ platform::Task<bool> HubCatalogDirector::LoadNextPartData(ProgressSink progress)
 }
 
 platform::Task<bool> HubCatalogDirector::LoadNext(Self self, ProgressSink progress) {
-    const platform::CancellationToken token = self->token_;
+    const platform::CancellationToken token = self->_token;
     if (token.IsCancellationRequested()) co_return false;
     const std::shared_ptr<IHubCatalog> catalog = self->_catalog;
     if (!catalog) co_return true;
-    const std::uint64_t generation = self->generation_;
+    const std::uint64_t generation = self->_generation;
 
     const bool buffered = co_await catalog->BufferNewPageAsync(token, progress);
-    if (!buffered || token.IsCancellationRequested() || generation != self->generation_) co_return false;
+    if (!buffered || token.IsCancellationRequested() || generation != self->_generation) co_return false;
     const auto batch = co_await catalog->LoadNextAsync(catalog->CountBuffered(), token, {});
-    if (!batch.IsSuccess() || token.IsCancellationRequested() || generation != self->generation_) co_return false;
+    if (!batch.IsSuccess() || token.IsCancellationRequested() || generation != self->_generation) co_return false;
 
     std::size_t total = 0;
     for (const auto& [name, records] : batch.Data()) total += records.size();
@@ -104,7 +104,7 @@ platform::Task<bool> HubCatalogDirector::LoadNext(Self self, ProgressSink progre
         }
     }
     if (added == 0) co_return true;
-    self->onCatalogUpdate_.Raise();
+    self->_onCatalogUpdate.Raise();
     co_return true;
 }
 

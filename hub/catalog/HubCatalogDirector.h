@@ -44,7 +44,7 @@ public:
                        std::shared_ptr<IRemoteConfigDirector> remoteConfigDirector);
 
     const std::vector<std::shared_ptr<GameContainer>>& Container() const override { return _categories; }
-    platform::Event<>& OnCatalogUpdate() override { return onCatalogUpdate_; }
+    platform::Event<>& OnCatalogUpdate() override { return _onCatalogUpdate; }
     // `token` is not observed: the director's own source governs its work.
     platform::Task<bool> InitializeAsync(std::string analyticsTest, std::string backupUrl,
                                          platform::CancellationToken token, ProgressSink progress) override;
@@ -69,13 +69,13 @@ private:
     std::vector<std::shared_ptr<GameContainer>> _categories;
     std::shared_ptr<IServerSelectionDirector> _serverSelectionDirector;
     platform::CancellationTokenSource _cts;
-    platform::CancellationToken token_;
+    platform::CancellationToken _token;
     std::shared_ptr<IAdsDirector> _adsDirector;
     std::shared_ptr<IRemoteConfigDirector> _remoteConfigDirector;
-    platform::Event<> onCatalogUpdate_;
+    platform::Event<> _onCatalogUpdate;
     std::shared_ptr<IHubCatalog> _catalog;
     // Counts initialisations; a load that began under an earlier one adds nothing.
-    std::uint64_t generation_ = 0;
+    std::uint64_t _generation = 0;
 };
 
 }  // namespace hub

@@ -46,7 +46,7 @@ HubCategoryDirector::HubCategoryDirector(std::shared_ptr<IServerLoaderDirector> 
                                          std::shared_ptr<IRemoteConfigDirector> remoteConfigDirector)
     : HubDataDirector(std::move(orientationDirector), std::move(analyticsDirector), std::move(loader)),
       _serverSelectionDirector(std::move(serverSelectionDirector)),
-      token_(_cts.Token()),
+      _token(_cts.Token()),
       _adsDirector(std::move(adsDirector)),
       _remoteConfigDirector(std::move(remoteConfigDirector)),
       _category(EmptyCategory("")) {
@@ -63,7 +63,7 @@ platform::Task<bool> HubCategoryDirector::InitializeAsync(std::string categoryUr
 }
 
 platform::Task<bool> HubCategoryDirector::Initialize(Self self, std::string categoryUrl, ProgressSink progress) {
-    ++self->generation_;
+    ++self->_generation;
     self->_categories.clear();
     if (self->ShouldUseLimitedCategories()) {
         Log::Write("[HubCategory] Using limited categories (1 category with 3 games) because ads are hidden for "
@@ -72,12 +72,12 @@ platform::Task<bool> HubCategoryDirector::Initialize(Self self, std::string cate
         self->_allCategories.reset();
         self->LoadLimitedCategories();
         if (progress) progress(1.0f);
-        self->onCategoriesUpdate_.Raise();
+        self->_onCategoriesUpdate.Raise();
         co_return true;
     }
     self->_allCategories = self->GetCategory(categoryUrl);
     const bool loaded = co_await self->LoadCategories(std::move(progress));
-    co_return loaded && !self->token_.IsCancellationRequested();
+    co_return loaded && !self->_token.IsCancellationRequested();
 }
 
 platform::Task<bool> HubCategoryDirector::LoadCategories(ProgressSink progress) {
@@ -85,13 +85,13 @@ platform::Task<bool> HubCategoryDirector::LoadCategories(ProgressSink progress) 
 }
 
 platform::Task<bool> HubCategoryDirector::LoadList(Self self, ProgressSink progress) {
-    const platform::CancellationToken token = self->token_;
+    const platform::CancellationToken token = self->_token;
     if (token.IsCancellationRequested()) co_return false;
     const std::shared_ptr<CategoryStatic> source = self->_allCategories;
     if (!source) co_return true;
-    const std::uint64_t generation = self->generation_;
+    const std::uint64_t generation = self->_generation;
     const auto batch = co_await source->LoadNextAsync(std::numeric_limits<int>::max(), token, {});
-    if (!batch.IsSuccess() || token.IsCancellationRequested() || generation != self->generation_) co_return false;
+    if (!batch.IsSuccess() || token.IsCancellationRequested() || generation != self->_generation) co_return false;
 
     std::size_t total = 0;
     for (const CategoryDTO& category : batch.Data()) total += category.bundles ? category.bundles->size() : 0;
@@ -115,7 +115,7 @@ platform::Task<bool> HubCategoryDirector::LoadList(Self self, ProgressSink progr
         }
         self->_categories.push_back(std::move(container));
     }
-    if (added > 0) self->onCategoriesUpdate_.Raise();
+    if (added > 0) self->_onCategoriesUpdate.Raise();
     co_return true;
 }
 
@@ -144,7 +144,7 @@ platform::Task<bool> HubCategoryDirector::LoadCategory(Self self, std::string id
     }
     const std::shared_ptr<GameContainer> category = self->_category;
     const std::shared_ptr<CategoryPagination> pagination = self->_categoryPagination;
-    const platform::CancellationToken token = self->token_;
+    const platform::CancellationToken token = self->_token;
 
     // A page that could not be read fails the call (the window offers a retry of the same page);
     // the end page is read and answers true like any other.
@@ -172,7 +172,7 @@ platform::Task<bool> HubCategoryDirector::LoadCategory(Self self, std::string id
         if (progress) progress(static_cast<float>(taken) / static_cast<float>(total));
         category->games.insert(category->games.end(), games.begin(), games.end());
     }
-    if (taken >= 1) self->onCategoryUpdate_.Raise(id);
+    if (taken >= 1) self->_onCategoryUpdate.Raise(id);
     co_return true;
 }
 
@@ -185,7 +185,7 @@ bool HubCategoryDirector::OpenListedCategory(const std::string& id, const Progre
         copy->games = listed->games;
         _category = std::move(copy);
         if (progress) progress(1.0f);
-        onCategoryUpdate_.Raise(id);
+        _onCategoryUpdate.Raise(id);
         return true;
     }
     return false;

@@ -46,8 +46,8 @@ public:
 
     const std::vector<std::shared_ptr<GameContainer>>& Categories() const override { return _categories; }
     std::shared_ptr<const GameContainer> Category() const override { return _category; }
-    platform::Event<>& OnCategoriesUpdate() override { return onCategoriesUpdate_; }
-    platform::Event<const std::string&>& OnCategoryUpdate() override { return onCategoryUpdate_; }
+    platform::Event<>& OnCategoriesUpdate() override { return _onCategoriesUpdate; }
+    platform::Event<const std::string&>& OnCategoryUpdate() override { return _onCategoryUpdate; }
     // `token` is not observed: the director's own source governs its work.
     platform::Task<bool> InitializeAsync(std::string categoryUrl, platform::CancellationToken token,
                                          ProgressSink progress) override;
@@ -72,17 +72,17 @@ private:
 
     std::shared_ptr<IServerSelectionDirector> _serverSelectionDirector;
     platform::CancellationTokenSource _cts;
-    platform::CancellationToken token_;
+    platform::CancellationToken _token;
     std::shared_ptr<IAdsDirector> _adsDirector;
     std::shared_ptr<IRemoteConfigDirector> _remoteConfigDirector;
     std::vector<std::shared_ptr<GameContainer>> _categories;
     std::shared_ptr<CategoryStatic> _allCategories;
     std::shared_ptr<GameContainer> _category;
     std::shared_ptr<CategoryPagination> _categoryPagination;
-    platform::Event<> onCategoriesUpdate_;
-    platform::Event<const std::string&> onCategoryUpdate_;
+    platform::Event<> _onCategoriesUpdate;
+    platform::Event<const std::string&> _onCategoryUpdate;
     // Counts initialisations; a list load that began under an earlier one adds nothing.
-    std::uint64_t generation_ = 0;
+    std::uint64_t _generation = 0;
 };
 
 }  // namespace hub

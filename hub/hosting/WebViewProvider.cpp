@@ -34,15 +34,15 @@ void WebViewProvider::Bind(std::shared_ptr<IWebGame> webGame, std::shared_ptr<ID
 
     const bool native = gamePreviewModel->provider == GameProvider::Native;
     _visibleGame = ActiveWebViewGame{webGame, std::move(debug), std::move(gamePreviewModel)};
-    subscriptions_.progress = webGame->OnProgressValue().Add([this](float value) { onProgressValue_.Raise(value); });
-    subscriptions_.log = webGame->OnLog().Add(&WebViewProvider::GameLog);
-    subscriptions_.command = webGame->OnReceiveEvent().Add(
+    _subscriptions.progress = webGame->OnProgressValue().Add([this](float value) { _onProgressValue.Raise(value); });
+    _subscriptions.log = webGame->OnLog().Add(&WebViewProvider::GameLog);
+    _subscriptions.command = webGame->OnReceiveEvent().Add(
         [this](GameHubCommand command, const std::optional<std::string>& values) {
-            onReceiveEvent_.Raise(command, values);
+            _onReceiveEvent.Raise(command, values);
         });
-    subscriptions_.started = webGame->OnPluginStarted().Add([this] { onPluginStarted_.Raise(); });
+    _subscriptions.started = webGame->OnPluginStarted().Add([this] { _onPluginStarted.Raise(); });
 
-    if (!native) onReceiveEvent_.Raise(GameHubCommand::SystemInitialize, std::nullopt);
+    if (!native) _onReceiveEvent.Raise(GameHubCommand::SystemInitialize, std::nullopt);
 }
 
 void WebViewProvider::Unbind() {
@@ -56,16 +56,16 @@ void WebViewProvider::Close() {
     // A listener of CloseGame may unbind the game while it is being reported.
     const auto webGame = _visibleGame->WebGame;
     webGame->Close();
-    onReceiveEvent_.Raise(GameHubCommand::CloseGame, std::string());
+    _onReceiveEvent.Raise(GameHubCommand::CloseGame, std::string());
 }
 
 void WebViewProvider::Unsubscribe() {
     auto& webGame = *_visibleGame->WebGame;
-    webGame.OnProgressValue().Remove(subscriptions_.progress);
-    webGame.OnLog().Remove(subscriptions_.log);
-    webGame.OnReceiveEvent().Remove(subscriptions_.command);
-    webGame.OnPluginStarted().Remove(subscriptions_.started);
-    subscriptions_ = {};
+    webGame.OnProgressValue().Remove(_subscriptions.progress);
+    webGame.OnLog().Remove(_subscriptions.log);
+    webGame.OnReceiveEvent().Remove(_subscriptions.command);
+    webGame.OnPluginStarted().Remove(_subscriptions.started);
+    _subscriptions = {};
 }
 
 void WebViewProvider::GameLog(int type, const std::string& text) {

@@ -36,11 +36,11 @@ public:
     void Unbind() override;
     void Close() override;
 
-    platform::Event<>& OnPluginStarted() override { return onPluginStarted_; }
+    platform::Event<>& OnPluginStarted() override { return _onPluginStarted; }
     platform::Event<Quorvane::GameHubCommand, const std::optional<std::string>&>& OnReceiveEvent() override {
-        return onReceiveEvent_;
+        return _onReceiveEvent;
     }
-    platform::Event<float>& OnProgressValue() override { return onProgressValue_; }
+    platform::Event<float>& OnProgressValue() override { return _onProgressValue; }
 
 private:
     struct Subscriptions {
@@ -54,10 +54,10 @@ private:
     void Unsubscribe();
 
     std::optional<ActiveWebViewGame> _visibleGame;
-    Subscriptions subscriptions_;
-    platform::Event<> onPluginStarted_;
-    platform::Event<Quorvane::GameHubCommand, const std::optional<std::string>&> onReceiveEvent_;
-    platform::Event<float> onProgressValue_;
+    Subscriptions _subscriptions;
+    platform::Event<> _onPluginStarted;
+    platform::Event<Quorvane::GameHubCommand, const std::optional<std::string>&> _onReceiveEvent;
+    platform::Event<float> _onProgressValue;
 };
 
 }  // namespace hub

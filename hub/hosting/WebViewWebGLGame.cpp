@@ -46,7 +46,7 @@ void WebViewWebGLGame::OpenUrl(const std::string& url) { Open(url, false); }
 void WebViewWebGLGame::Open(const std::string& url, bool ownOriginOnly) {
     auto* view = _webView.Get();
     if (!view) return;
-    gameOrigin_ = platform::UrlOrigin(url);
+    _gameOrigin = platform::UrlOrigin(url);
     // Universal access from file pages is never switched on: games come over
     // http://localhost or https, and it would let a file page read any local file.
     view->SetAllowFileAccess(true);
@@ -100,8 +100,8 @@ void WebViewWebGLGame::SimulateReceiveCommandFromGame(GameHubCommand command,
 std::shared_ptr<WebViewWebGLGame> WebViewWebGLGame::KeepAlive() { return weak_from_this().lock(); }
 
 void WebViewWebGLGame::SubscribeToView(platform::IWebView& view) {
-    if (viewSubscriptions_) return;
-    ViewSubscriptions& s = viewSubscriptions_.emplace();
+    if (_viewSubscriptions) return;
+    ViewSubscriptions& s = _viewSubscriptions.emplace();
     s.message = view.OnMessageReceived().Add([this](const platform::WebViewMessage& message) {
         const auto keep = KeepAlive();
         ReceiveMessage(message);
@@ -127,8 +127,8 @@ void WebViewWebGLGame::SubscribeToView(platform::IWebView& view) {
 }
 
 void WebViewWebGLGame::UnsubscribeFromView(platform::IWebView& view) {
-    if (!viewSubscriptions_) return;
-    const ViewSubscriptions& s = *viewSubscriptions_;
+    if (!_viewSubscriptions) return;
+    const ViewSubscriptions& s = *_viewSubscriptions;
     view.OnMessageReceived().Remove(s.message);
     view.OnPageStarted().Remove(s.started);
     view.OnPageFinished().Remove(s.finished);
@@ -138,7 +138,7 @@ void WebViewWebGLGame::UnsubscribeFromView(platform::IWebView& view) {
     view.SetPageFilter({});
     view.OnLoadingErrorReceived().Remove(s.loadingError);
     view.OnOrientationChanged().Remove(s.orientation);
-    viewSubscriptions_.reset();
+    _viewSubscriptions.reset();
 }
 
 void WebViewWebGLGame::PageStarted() {
@@ -150,7 +150,7 @@ void WebViewWebGLGame::PageStarted() {
         view->SetOpenLinksInExternalBrowser(true);
         FitToReferenceRect();
     }
-    onPluginStarted_.Raise();
+    _onPluginStarted.Raise();
 }
 
 void WebViewWebGLGame::PageFinished() {
@@ -167,7 +167,7 @@ void WebViewWebGLGame::PageFinished() {
 }
 
 void WebViewWebGLGame::CloseRequested() {
-    onReceiveEvent_.Raise(GameHubCommand::CloseGame, std::string());
+    _onReceiveEvent.Raise(GameHubCommand::CloseGame, std::string());
     Dispose();
 }
 
@@ -183,18 +183,18 @@ bool WebViewWebGLGame::FilterRequest(const std::string& url) const {
 }
 
 bool WebViewWebGLGame::FilterPage(const std::string& url) const {
-    if (platform::UrlOrigin(url) == gameOrigin_) return true;
+    if (platform::UrlOrigin(url) == _gameOrigin) return true;
     Log(LogType::Warning, fmt::format("[WebViewWebGLGame] Refused a page of another origin than the game's ({}): {}",
-                                      gameOrigin_, url));
+                                      _gameOrigin, url));
     return false;
 }
 
 void WebViewWebGLGame::ReceiveMessage(const platform::WebViewMessage& message) {
-    if (gameOrigin_.empty() || message.SenderOrigin() != gameOrigin_) {
+    if (_gameOrigin.empty() || message.SenderOrigin() != _gameOrigin) {
         Log(LogType::Warning,
             fmt::format("[WebViewWebGLGame] Ignored a message of a page of another origin than the game's ({}): "
                         "origin={}; path={}",
-                        gameOrigin_, message.SenderOrigin(), message.Path()));
+                        _gameOrigin, message.SenderOrigin(), message.Path()));
         return;
     }
     Quorvane::MessageFields fields;
@@ -205,9 +205,9 @@ void WebViewWebGLGame::ReceiveMessage(const platform::WebViewMessage& message) {
             if constexpr (std::is_same_v<T, Quorvane::BridgeCommandMessage>)
                 HandleCommand(read.command, read.values);
             else if constexpr (std::is_same_v<T, Quorvane::ProgressMessage>)
-                onProgressValue_.Raise(read.value);
+                _onProgressValue.Raise(read.value);
             else
-                onLog_.Raise(read.type, read.text);
+                _onLog.Raise(read.type, read.text);
         },
         Quorvane::ReadGameMessage(message.Path(), fields));
 }
@@ -219,7 +219,7 @@ void WebViewWebGLGame::HandleCommand(GameHubCommand command, const std::optional
         Dispose();
     else if (command == GameHubCommand::SystemInitialize)
         Initialize();
-    onReceiveEvent_.Raise(command, values);
+    _onReceiveEvent.Raise(command, values);
     Flush();
 }
 
@@ -256,7 +256,7 @@ void WebViewWebGLGame::Flush() {
 
 void WebViewWebGLGame::FitToReferenceRect() {
     auto* view = _webView.Get();
-    const auto* rect = referenceRect_.Get();
+    const auto* rect = _referenceRect.Get();
     if (view && rect) view->SetFrame(rect->WorldRect());
 }
 

@@ -52,8 +52,8 @@ public:
     void SetName(std::string name);
     // The rectangle whose screen frame the view keeps to from each page's start
     // on; none: the view keeps its frame.
-    platform::RectTransform* ReferenceRect() const { return referenceRect_.Get(); }
-    void SetReferenceRect(platform::RectTransform* rect) { referenceRect_ = rect; }
+    platform::RectTransform* ReferenceRect() const { return _referenceRect.Get(); }
+    void SetReferenceRect(platform::RectTransform* rect) { _referenceRect = rect; }
 
     // Starts a server on the folder and opens its address. The server's own
     // message event is not listened to: the game talks through the view. The view
@@ -68,12 +68,12 @@ public:
     // Disposes the host; it is not reused. Safe to call more than once.
     void Close() override;
 
-    platform::Event<>& OnPluginStarted() override { return onPluginStarted_; }
+    platform::Event<>& OnPluginStarted() override { return _onPluginStarted; }
     platform::Event<Quorvane::GameHubCommand, const std::optional<std::string>&>& OnReceiveEvent() override {
-        return onReceiveEvent_;
+        return _onReceiveEvent;
     }
-    platform::Event<float>& OnProgressValue() override { return onProgressValue_; }
-    platform::Event<int, const std::string&>& OnLog() override { return onLog_; }
+    platform::Event<float>& OnProgressValue() override { return _onProgressValue; }
+    platform::Event<int, const std::string&>& OnLog() override { return _onLog; }
 
     void DebugEnable() override;
     void DebugSpyOnLoad(float transparency) override;
@@ -112,19 +112,19 @@ private:
     // Keeps a shared-owned host alive for the rest of the current call.
     std::shared_ptr<WebViewWebGLGame> KeepAlive();
 
-    platform::Event<> onPluginStarted_;
-    platform::Event<Quorvane::GameHubCommand, const std::optional<std::string>&> onReceiveEvent_;
-    platform::Event<float> onProgressValue_;
-    platform::Event<int, const std::string&> onLog_;
+    platform::Event<> _onPluginStarted;
+    platform::Event<Quorvane::GameHubCommand, const std::optional<std::string>&> _onReceiveEvent;
+    platform::Event<float> _onProgressValue;
+    platform::Event<int, const std::string&> _onLog;
 
     std::queue<std::pair<Quorvane::GameHubCommand, std::string>> _requestData;
     platform::Handle<platform::IWebView> _webView;
     bool _isInitialized = false;
     std::unique_ptr<WebGLHttpServer> _server;
-    platform::Handle<platform::RectTransform> referenceRect_;
+    platform::Handle<platform::RectTransform> _referenceRect;
     // The origin of the address opened: the only sender the bridge listens to.
-    std::string gameOrigin_;
-    std::optional<ViewSubscriptions> viewSubscriptions_;
+    std::string _gameOrigin;
+    std::optional<ViewSubscriptions> _viewSubscriptions;
 };
 
 }  // namespace hub

@@ -9,11 +9,11 @@ namespace hub {
 RecentlyPlayedGamesDirector::RecentlyPlayedGamesDirector() : RecentlyPlayedGamesDirector(UtcNow) {}
 
 RecentlyPlayedGamesDirector::RecentlyPlayedGamesDirector(std::function<UtcDateTime()> utcNow)
-    : utcNow_(std::move(utcNow)) {}
+    : _utcNow(std::move(utcNow)) {}
 
 std::vector<RecentlyPlayedGamesData>& RecentlyPlayedGamesDirector::LoadAndPrune() {
     if (!_recently) _recently = LocalSaver::LoadList<RecentlyPlayedGamesData>(RecentlyPlayedSaveKey);
-    const auto now = utcNow_();
+    const auto now = _utcNow();
     std::erase_if(*_recently, [now](const RecentlyPlayedGamesData& entry) {
         return now - entry.Timestamp > EntryLifetime;
     });
@@ -25,7 +25,7 @@ void RecentlyPlayedGamesDirector::Store() { LocalSaver::SaveList(RecentlyPlayedS
 void RecentlyPlayedGamesDirector::Save(const std::string& id) {
     auto& recently = LoadAndPrune();
     std::erase_if(recently, [&id](const RecentlyPlayedGamesData& entry) { return entry.id == id; });
-    recently.insert(recently.begin(), RecentlyPlayedGamesData{id, utcNow_()});
+    recently.insert(recently.begin(), RecentlyPlayedGamesData{id, _utcNow()});
     Store();
 }
 

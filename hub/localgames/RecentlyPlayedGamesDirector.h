@@ -35,7 +35,7 @@ private:
     std::vector<RecentlyPlayedGamesData>& LoadAndPrune();
     void Store();
 
-    std::function<UtcDateTime()> utcNow_;
+    std::function<UtcDateTime()> _utcNow;
     std::optional<std::vector<RecentlyPlayedGamesData>> _recently;
 };
 

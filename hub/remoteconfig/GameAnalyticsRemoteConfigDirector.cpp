@@ -15,25 +15,25 @@ namespace hub {
 using framework::Log;
 
 GameAnalyticsRemoteConfigDirector::GameAnalyticsRemoteConfigDirector(std::shared_ptr<platform::IGameAnalytics> sdk)
-    : state_(std::make_shared<State>()) {
+    : _state(std::make_shared<State>()) {
     if (!sdk) throw platform::ArgumentNullException("sdk");
-    state_->sdk = std::move(sdk);
+    _state->sdk = std::move(sdk);
 }
 
 GameAnalyticsRemoteConfigDirector::~GameAnalyticsRemoteConfigDirector() { Unsubscribe(); }
 
 std::shared_ptr<const HubRemoteConfig> GameAnalyticsRemoteConfigDirector::RemoteConfig() const {
-    return state_->remoteConfig;
+    return _state->remoteConfig;
 }
 
 platform::Task<> GameAnalyticsRemoteConfigDirector::InitializeSdkAsync(platform::CancellationToken) {
-    platform::IGameAnalytics& sdk = *state_->sdk;
+    platform::IGameAnalytics& sdk = *_state->sdk;
     if (sdk.IsInitializeRequested()) return platform::Task<>::CompletedTask();
     _tcs.emplace();
     const platform::Task<bool> initialized = _tcs->GetTask();
     Unsubscribe();
-    initializedSubscription_ = sdk.OnInitialized().Add([this](bool flag) { OnInitialize(flag); });
-    updatedSubscription_ = sdk.OnRemoteConfigsUpdated().Add([] { OnUpdateRemoteConfig(); });
+    _initializedSubscription = sdk.OnInitialized().Add([this](bool flag) { OnInitialize(flag); });
+    _updatedSubscription = sdk.OnRemoteConfigsUpdated().Add([] { OnUpdateRemoteConfig(); });
     sdk.SetEnabledInfoLog(false);
     if (!platform::Application::IsEditor()) sdk.SubscribeMaxImpressions();
     sdk.Initialize();
@@ -52,7 +52,7 @@ void GameAnalyticsRemoteConfigDirector::OnUpdateRemoteConfig() { Log::Write("[Hu
 
 platform::Task<std::shared_ptr<const HubRemoteConfig>> GameAnalyticsRemoteConfigDirector::InitializeRemoteConfigAsync(
     platform::CancellationToken token) {
-    return Build(state_, std::move(token));
+    return Build(_state, std::move(token));
 }
 
 platform::Task<std::shared_ptr<const HubRemoteConfig>> GameAnalyticsRemoteConfigDirector::Build(
@@ -80,7 +80,7 @@ platform::Task<std::shared_ptr<const HubRemoteConfig>> GameAnalyticsRemoteConfig
 }
 
 std::shared_ptr<HubRemoteConfig> GameAnalyticsRemoteConfigDirector::GetRemoteConfigInstance() const {
-    return ReadValues(*state_->sdk);
+    return ReadValues(*_state->sdk);
 }
 
 std::shared_ptr<HubRemoteConfig> GameAnalyticsRemoteConfigDirector::ReadValues(const platform::IGameAnalytics& sdk) {
@@ -110,10 +110,10 @@ std::shared_ptr<HubRemoteConfig> GameAnalyticsRemoteConfigDirector::ReadValues(c
 void GameAnalyticsRemoteConfigDirector::Dispose() { Unsubscribe(); }
 
 void GameAnalyticsRemoteConfigDirector::Unsubscribe() {
-    if (initializedSubscription_) state_->sdk->OnInitialized().Remove(*initializedSubscription_);
-    if (updatedSubscription_) state_->sdk->OnRemoteConfigsUpdated().Remove(*updatedSubscription_);
-    initializedSubscription_.reset();
-    updatedSubscription_.reset();
+    if (_initializedSubscription) _state->sdk->OnInitialized().Remove(*_initializedSubscription);
+    if (_updatedSubscription) _state->sdk->OnRemoteConfigsUpdated().Remove(*_updatedSubscription);
+    _initializedSubscription.reset();
+    _updatedSubscription.reset();
 }
 
 }  // namespace hub

@@ -52,9 +52,9 @@ private:
     void Unsubscribe();
 
     std::optional<platform::TaskCompletionSource<bool>> _tcs;
-    std::shared_ptr<State> state_;
-    std::optional<platform::Subscription> initializedSubscription_;
-    std::optional<platform::Subscription> updatedSubscription_;
+    std::shared_ptr<State> _state;
+    std::optional<platform::Subscription> _initializedSubscription;
+    std::optional<platform::Subscription> _updatedSubscription;
 };
 
 }  // namespace hub

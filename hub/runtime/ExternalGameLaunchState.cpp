@@ -43,7 +43,7 @@ void ExternalGameLaunchState::ActivateState(framework::IStateMachine&, ExternalG
     _conductor->Close<GameLoadingWindowMediator>();
     _model = std::move(args.Model);
     auto conductor = _conductor;
-    pluginStarted_ = _webGameProvider->OnPluginStarted().Add([conductor] { ExternalGameWindow::CorrectUIWebGame(*conductor); });
+    _pluginStarted = _webGameProvider->OnPluginStarted().Add([conductor] { ExternalGameWindow::CorrectUIWebGame(*conductor); });
     auto window = _conductor->OpenWebViewGame();
     auto* referenceRect =
         GameScreenPlacement::SetupViewUIAndGerReferenceRect(*window, *_adsDirector, _model->orientation);
@@ -99,8 +99,8 @@ void ExternalGameLaunchState::LoadRemoteWebViewGame(const std::shared_ptr<const 
 }
 
 void ExternalGameLaunchState::Dispose() {
-    _webGameProvider->OnPluginStarted().Remove(pluginStarted_);
-    pluginStarted_ = 0;
+    _webGameProvider->OnPluginStarted().Remove(_pluginStarted);
+    _pluginStarted = 0;
 }
 
 }  // namespace hub

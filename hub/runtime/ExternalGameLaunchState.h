@@ -70,7 +70,7 @@ private:
     std::shared_ptr<IRemoteConfigDirector> _remoteConfigDirector;
     std::shared_ptr<IOrientationDirector> _orientationDirector;
     std::shared_ptr<const GamePreviewModel> _model;
-    platform::Subscription pluginStarted_ = 0;
+    platform::Subscription _pluginStarted = 0;
 };
 
 }  // namespace hub

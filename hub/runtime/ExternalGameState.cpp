@@ -48,12 +48,12 @@ void ExternalGameState::ActivateState(framework::IStateMachine&, ExternalGameDat
     _model = data.Model;
     _cts.emplace();
     _recentlyPlayed->Save(_model->Id());
-    commandSubscription_ = _webGameProvider->OnReceiveEvent().Add(
+    _commandSubscription = _webGameProvider->OnReceiveEvent().Add(
         [this](GameHubCommand command, const std::optional<std::string>& values) {
             ReceiveAnyCommandFromGame(command, values);
         });
     auto conductor = _conductor;
-    pluginStarted_ =
+    _pluginStarted =
         _webGameProvider->OnPluginStarted().Add([conductor] { ExternalGameWindow::CorrectUIWebGame(*conductor); });
     _analyticsDirector->OpenedGameInitialized(_model->bundle, 0.0f);
     PlayTimeReport::PlayTimeReportPeriodicAsync(_analyticsDirector, _model->bundle, VersionText(),
@@ -89,9 +89,9 @@ void ExternalGameState::ReceiveAnyCommandFromGame(GameHubCommand command, const 
 }
 
 void ExternalGameState::Dispose() {
-    _webGameProvider->OnReceiveEvent().Remove(commandSubscription_);
-    _webGameProvider->OnPluginStarted().Remove(pluginStarted_);
-    commandSubscription_ = pluginStarted_ = 0;
+    _webGameProvider->OnReceiveEvent().Remove(_commandSubscription);
+    _webGameProvider->OnPluginStarted().Remove(_pluginStarted);
+    _commandSubscription = _pluginStarted = 0;
     // Closing twice is harmless: after the game's close this does nothing.
     if (auto active = _webGameProvider->ActiveGame()) {
         active->WebGame->Close();

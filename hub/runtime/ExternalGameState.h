@@ -68,8 +68,8 @@ private:
     std::shared_ptr<RecurringAd> _recurringAd;
     std::optional<platform::CancellationTokenSource> _cts;
     std::shared_ptr<const GamePreviewModel> _model;
-    platform::Subscription commandSubscription_ = 0;
-    platform::Subscription pluginStarted_ = 0;
+    platform::Subscription _commandSubscription = 0;
+    platform::Subscription _pluginStarted = 0;
 };
 
 }  // namespace hub

@@ -33,15 +33,15 @@ float InactivityTrackerDirector::InactiveTime() const { return UnscaledNow() - _
 void InactivityTrackerDirector::StartTracking() {
     _lastInputTime = UnscaledNow();
     _isTracking = true;
-    if (focusSubscription_ == 0)
-        focusSubscription_ = platform::Application::FocusChanged().Add([this](bool focused) { FocusChanged(focused); });
+    if (_focusSubscription == 0)
+        _focusSubscription = platform::Application::FocusChanged().Add([this](bool focused) { FocusChanged(focused); });
 }
 
 void InactivityTrackerDirector::StopTracking() {
     _isTracking = false;
-    if (focusSubscription_ == 0) return;
-    platform::Application::FocusChanged().Remove(focusSubscription_);
-    focusSubscription_ = 0;
+    if (_focusSubscription == 0) return;
+    platform::Application::FocusChanged().Remove(_focusSubscription);
+    _focusSubscription = 0;
 }
 
 void InactivityTrackerDirector::FocusChanged(bool focused) {
@@ -55,7 +55,7 @@ void InactivityTrackerDirector::Tick() {
         if (_isAfk) {
             _isAfk = false;
             platform::EngineLogger::Default().Log(platform::LogType::Log, "[AFK] Return from AFK");
-            onReturnedFromAfk_.Raise();
+            _onReturnedFromAfk.Raise();
         }
         _lastInputTime = now;
     }
@@ -65,7 +65,7 @@ void InactivityTrackerDirector::Tick() {
     if (now - _lastInputTime >= static_cast<float>(AfkThresholdSeconds())) {
         _isAfk = true;
         platform::EngineLogger::Default().Log(platform::LogType::Log, "[AFK] Set AFK Mode");
-        onBecameAfk_.Raise();
+        _onBecameAfk.Raise();
     }
 }
 

@@ -24,8 +24,8 @@ public:
     InactivityTrackerDirector(const InactivityTrackerDirector&) = delete;
     InactivityTrackerDirector& operator=(const InactivityTrackerDirector&) = delete;
 
-    platform::Event<>& OnBecameAfk() override { return onBecameAfk_; }
-    platform::Event<>& OnReturnedFromAfk() override { return onReturnedFromAfk_; }
+    platform::Event<>& OnBecameAfk() override { return _onBecameAfk; }
+    platform::Event<>& OnReturnedFromAfk() override { return _onReturnedFromAfk; }
     bool IsAfk() const override { return _isAfk; }
     int AfkThresholdSeconds() const override;
     float InactiveTime() const override;
@@ -38,14 +38,14 @@ private:
     void FocusChanged(bool focused);
 
     std::shared_ptr<IRemoteConfigDirector> _remoteConfigDirector;
-    platform::Event<> onBecameAfk_;
-    platform::Event<> onReturnedFromAfk_;
+    platform::Event<> _onBecameAfk;
+    platform::Event<> _onReturnedFromAfk;
     bool _isAfk = false;
     float _lastInputTime = 0.0f;
     bool _isTracking = false;
     float _checkInterval = 1.0f;
     float _nextCheckTime = 0.0f;
-    platform::Subscription focusSubscription_ = 0;
+    platform::Subscription _focusSubscription = 0;
 };
 
 }  // namespace hub

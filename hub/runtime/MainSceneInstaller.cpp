@@ -27,7 +27,7 @@ std::shared_ptr<framework::IWindowsManager> MainSceneInstaller::WindowsManager(p
 }
 
 void MainSceneInstaller::InstallBindings(platform::DiContainer& scene) {
-    scene_ = &scene;
+    _scene = &scene;
     // Disposed with the scene, closing its windows (an open window holds its
     // conductor); made first so that it goes last, after the states whose work
     // still waits on its windows have been cancelled.
@@ -53,7 +53,7 @@ void MainSceneInstaller::InstallBindings(platform::DiContainer& scene) {
 
 void MainSceneInstaller::Initialize() {
     platform::Application::SetTargetFrameRate(TargetFrameRate);
-    scene_->Resolve<FSMCore>()->Boot();
+    _scene->Resolve<FSMCore>()->Boot();
 }
 
 }  // namespace hub

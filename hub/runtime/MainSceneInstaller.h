@@ -33,7 +33,7 @@ public:
 
 private:
     platform::Handle<platform::Camera> _camera;
-    platform::DiContainer* scene_ = nullptr;
+    platform::DiContainer* _scene = nullptr;
 };
 
 }  // namespace hub

@@ -48,11 +48,11 @@ NativeGameLaunchState::NativeGameLaunchState(std::shared_ptr<FSMCore> fsm, std::
 
 void NativeGameLaunchState::ActivateState(framework::IStateMachine&, NativeGameLaunchStateArgs args) {
     _data = std::move(args);
-    commandSubscription_ = _webGameProvider->OnReceiveEvent().Add(
+    _commandSubscription = _webGameProvider->OnReceiveEvent().Add(
         [this](GameHubCommand command, const std::optional<std::string>& values) {
             ReceiveAnyCommandFromGame(command, values);
         });
-    progressSubscription_ =
+    _progressSubscription =
         _webGameProvider->OnProgressValue().Add([this](float value) { LoadingWebGameProgressChange(value); });
 
     const auto& model = *_data.Model;
@@ -117,9 +117,9 @@ void NativeGameLaunchState::LoadingWebGameProgressChange(float value) {
 }
 
 void NativeGameLaunchState::Unsubscribe() {
-    _webGameProvider->OnReceiveEvent().Remove(commandSubscription_);
-    _webGameProvider->OnProgressValue().Remove(progressSubscription_);
-    commandSubscription_ = progressSubscription_ = 0;
+    _webGameProvider->OnReceiveEvent().Remove(_commandSubscription);
+    _webGameProvider->OnProgressValue().Remove(_progressSubscription);
+    _commandSubscription = _progressSubscription = 0;
 }
 
 void NativeGameLaunchState::Dispose() {

@@ -69,8 +69,8 @@ private:
     double _openedTime = 0.0;
     NativeGameLaunchStateArgs _data;
     std::shared_ptr<WebViewWebGLGame> _webGame;
-    platform::Subscription commandSubscription_ = 0;
-    platform::Subscription progressSubscription_ = 0;
+    platform::Subscription _commandSubscription = 0;
+    platform::Subscription _progressSubscription = 0;
 };
 
 }  // namespace hub

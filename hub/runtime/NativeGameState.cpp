@@ -47,7 +47,7 @@ void NativeGameState::ActivateState(framework::IStateMachine&, NativeGameStateAr
     _cts.emplace();
     _eventHandler = std::make_shared<NativeGameEventHandler>(_webGame, _ads, _analytics, _model);
     _recentlyPlayed->Save(_model->Id());
-    commandSubscription_ = _webGameProvider->OnReceiveEvent().Add(
+    _commandSubscription = _webGameProvider->OnReceiveEvent().Add(
         [this](GameHubCommand command, const std::optional<std::string>& values) {
             ReceiveAnyCommandFromGame(command, values);
         });
@@ -71,8 +71,8 @@ void NativeGameState::ReceiveAnyCommandFromGame(GameHubCommand command, const st
 }
 
 void NativeGameState::Dispose() {
-    _webGameProvider->OnReceiveEvent().Remove(commandSubscription_);
-    commandSubscription_ = 0;
+    _webGameProvider->OnReceiveEvent().Remove(_commandSubscription);
+    _commandSubscription = 0;
     // Closing twice is harmless: after the game's own close this does nothing.
     if (_webGame) _webGame->Close();
     if (_webGameProvider->HasActiveGame()) _webGameProvider->Unbind();

@@ -62,7 +62,7 @@ private:
     std::shared_ptr<const GamePreviewModel> _model;
     std::shared_ptr<IWebGame> _webGame;
     std::shared_ptr<NativeGameEventHandler> _eventHandler;
-    platform::Subscription commandSubscription_ = 0;
+    platform::Subscription _commandSubscription = 0;
 };
 
 }  // namespace hub

@@ -9,7 +9,7 @@ namespace hub {
 
 RootOverrideProxyContext::RootOverrideProxyContext(std::string projectContextResourcePath,
                                                    std::vector<SceneInstaller> installers)
-    : _projectContextResourcePath(std::move(projectContextResourcePath)), installers_(std::move(installers)) {}
+    : _projectContextResourcePath(std::move(projectContextResourcePath)), _installers(std::move(installers)) {}
 
 RootOverrideProxyContext::~RootOverrideProxyContext() { Dispose(); }
 
@@ -19,14 +19,14 @@ void RootOverrideProxyContext::Run() {
     const std::string kept = platform::ProjectContext::ResourcePath();
     platform::ProjectContext::SetResourcePath(_projectContextResourcePath);
     auto& project = platform::ProjectContext::EnsureInstance();
-    scene_ = std::make_unique<platform::DiContainer>(project);
-    for (const auto& install : installers_) install(*scene_);
-    scene_->Start();
+    _scene = std::make_unique<platform::DiContainer>(project);
+    for (const auto& install : _installers) install(*_scene);
+    _scene->Start();
     platform::ProjectContext::SetResourcePath(kept);
 }
 
 void RootOverrideProxyContext::Dispose() {
-    if (scene_ && !scene_->IsDisposed()) scene_->Dispose();
+    if (_scene && !_scene->IsDisposed()) _scene->Dispose();
 }
 
 }  // namespace hub

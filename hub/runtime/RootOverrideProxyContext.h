@@ -26,14 +26,14 @@ public:
     // after a normal return.
     void Run();
     // The scene's container; null before Run.
-    platform::DiContainer* Container() const { return scene_.get(); }
+    platform::DiContainer* Container() const { return _scene.get(); }
     // Ends the scene: its disposables are disposed; the project context stays.
     void Dispose();
 
 private:
     std::string _projectContextResourcePath;
-    std::vector<SceneInstaller> installers_;
-    std::unique_ptr<platform::DiContainer> scene_;
+    std::vector<SceneInstaller> _installers;
+    std::unique_ptr<platform::DiContainer> _scene;
 };
 
 }  // namespace hub

@@ -37,7 +37,7 @@ platform::Task<> RoutineTimer::TimerLoop(std::weak_ptr<RoutineTimer> weakTimer, 
     co_await platform::Delay(interval, platform::DelayType::Realtime, token);
     const auto timer = weakTimer.lock();
     if (!timer) co_return;
-    if (timer->onEnd_.HasHandlers()) timer->onEnd_.Raise();
+    if (timer->_onEnd.HasHandlers()) timer->_onEnd.Raise();
     if (timer->_timerConfiguration.Loop && !token.IsCancellationRequested()) timer->StartLoop();
 }
 

@@ -22,7 +22,7 @@ public:
 
     const TimerConfiguration& cfg() const { return _timerConfiguration; }
 
-    platform::Event<>& OnEnd() override { return onEnd_; }
+    platform::Event<>& OnEnd() override { return _onEnd; }
     bool Running() const override { return _running; }
     void Start() override;
     void Stop() override;
@@ -37,7 +37,7 @@ private:
     std::shared_ptr<IRoutineRunner> _routineRunner;
     bool _running = false;
     RoutineHandle _routine = 0;
-    platform::Event<> onEnd_;
+    platform::Event<> _onEnd;
 };
 
 }  // namespace hub

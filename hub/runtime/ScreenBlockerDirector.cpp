@@ -17,7 +17,7 @@ namespace hub {
 ScreenBlockerDirector::ScreenBlockerDirector(std::shared_ptr<FSMCore> fsm,
                                              std::shared_ptr<WindowsConductorUI> conductor)
     : _fsm(*fsm), _conductor(std::move(conductor)) {
-    sceneLoaded_ = platform::SceneManager::SceneLoaded().Add(
+    _sceneLoaded = platform::SceneManager::SceneLoaded().Add(
         [this](platform::Scene&, platform::LoadSceneMode) { ForceTryBlockAsync(); });
 }
 
@@ -33,9 +33,9 @@ void ScreenBlockerDirector::ForceTryBlockAsync() {
 }
 
 void ScreenBlockerDirector::Dispose() {
-    if (sceneLoaded_ == 0) return;
-    platform::SceneManager::SceneLoaded().Remove(sceneLoaded_);
-    sceneLoaded_ = 0;
+    if (_sceneLoaded == 0) return;
+    platform::SceneManager::SceneLoaded().Remove(_sceneLoaded);
+    _sceneLoaded = 0;
     TasksExtensions::SafeCancelAndDispose(&_cancellationTokenSource);
 }
 

@@ -44,7 +44,7 @@ private:
     std::shared_ptr<WindowsConductorUI> _conductor;
     platform::CancellationTokenSource _cancellationTokenSource;
     bool _isBlocked = false;
-    platform::Subscription sceneLoaded_ = 0;
+    platform::Subscription _sceneLoaded = 0;
 };
 
 }  // namespace hub

@@ -13,7 +13,7 @@ SystemTickTimer::~SystemTickTimer() { Dispose(); }
 void SystemTickTimer::Dispose() { _timer.Dispose(); }
 
 void SystemTickTimer::Tick() {
-    if (onEnd_.HasHandlers()) onEnd_.Raise();
+    if (_onEnd.HasHandlers()) _onEnd.Raise();
 }
 
 }  // namespace hub

@@ -14,7 +14,7 @@ public:
     explicit SystemTickTimer(std::int32_t intervalSeconds);
     ~SystemTickTimer() override;
 
-    platform::Event<>& OnEnd() override { return onEnd_; }
+    platform::Event<>& OnEnd() override { return _onEnd; }
     bool Running() const override { return _timer.Enabled(); }
     void Start() override { _timer.Start(); }
     void Stop() override { _timer.Stop(); }
@@ -27,7 +27,7 @@ private:
     void Tick();
 
     std::int32_t _intervalSeconds;
-    platform::Event<> onEnd_;
+    platform::Event<> _onEnd;
     platform::SystemTimer _timer;
 };
 

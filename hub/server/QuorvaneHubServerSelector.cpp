@@ -52,9 +52,9 @@ void from_json(const nlohmann::json& json, QuorvaneHubServerSelector::MessageCon
 
 QuorvaneHubServerSelector::QuorvaneHubServerSelector(std::vector<std::string> catalogUrls,
                                                      std::shared_ptr<IServerLoaderDirector> loader)
-    : catalogTexts_(std::move(catalogUrls)), _loader(std::move(loader)) {
-    _catalogUrls.reserve(catalogTexts_.size());
-    for (const std::string& text : catalogTexts_) {
+    : _catalogTexts(std::move(catalogUrls)), _loader(std::move(loader)) {
+    _catalogUrls.reserve(_catalogTexts.size());
+    for (const std::string& text : _catalogTexts) {
         auto uri = platform::Uri::TryCreate(text);
         if (!uri) throw platform::ArgumentException("Invalid URL: '" + text + "' is not a valid absolute URI.");
         _catalogUrls.push_back(*std::move(uri));
@@ -62,7 +62,7 @@ QuorvaneHubServerSelector::QuorvaneHubServerSelector(std::vector<std::string> ca
 }
 
 Task<std::string> QuorvaneHubServerSelector::SelectWorkingUrlAsync(CancellationToken token) const {
-    return FirstAnswering(_loader, _catalogUrls, catalogTexts_, std::move(token));
+    return FirstAnswering(_loader, _catalogUrls, _catalogTexts, std::move(token));
 }
 
 Task<bool> QuorvaneHubServerSelector::IsServerAvailable(std::string url, CancellationToken token) const {

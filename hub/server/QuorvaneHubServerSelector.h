@@ -58,7 +58,7 @@ public:
 private:
     std::vector<platform::Uri> _catalogUrls;
     // The candidates as given, which is how the selected one is handed back.
-    std::vector<std::string> catalogTexts_;
+    std::vector<std::string> _catalogTexts;
     std::shared_ptr<IServerLoaderDirector> _loader;
 };
 

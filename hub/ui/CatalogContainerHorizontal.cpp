@@ -8,18 +8,18 @@
 namespace hub {
 
 void CatalogContainerHorizontal::Awake() {
-    instances_.reserve(3);
+    _instances.reserve(3);
     for (const auto& slot : _prepared)
         if (auto* alive = slot.Get()) Adopt(*alive);
 }
 
 void CatalogContainerHorizontal::Adopt(PreviewGameItemUI& slot) {
-    instances_.emplace_back(slot);
+    _instances.emplace_back(slot);
     slot.OnClickToItem().Add([this](const std::shared_ptr<GamePreviewModel>& data) { ProcessClickItem(data); });
 }
 
 void CatalogContainerHorizontal::FillMissingElements(const std::vector<std::shared_ptr<GamePreviewModel>>& models) {
-    while (instances_.size() < models.size()) {
+    while (_instances.size() < models.size()) {
         const auto* slotTemplate = _previewGameTemplate.Get();
         if (!slotTemplate) throw platform::ArgumentNullException("_previewGameTemplate");
         auto* parent = _selfRect.Get() ? static_cast<platform::Transform*>(_selfRect.Get()) : &GetTransform();
@@ -30,8 +30,8 @@ void CatalogContainerHorizontal::FillMissingElements(const std::vector<std::shar
 CatalogContainerHorizontal& CatalogContainerHorizontal::Initialize(
     const std::vector<std::shared_ptr<GamePreviewModel>>& models) {
     FillMissingElements(models);
-    for (std::size_t k = 0; k < instances_.size(); ++k) {
-        auto* slot = instances_[k].Get();
+    for (std::size_t k = 0; k < _instances.size(); ++k) {
+        auto* slot = _instances[k].Get();
         if (!slot) continue;
         const auto game = k < models.size() ? models[k] : nullptr;
         slot->SetAlpha(game != nullptr);
@@ -43,12 +43,12 @@ CatalogContainerHorizontal& CatalogContainerHorizontal::Initialize(
 }
 
 CatalogContainerHorizontal& CatalogContainerHorizontal::ClearEventSubscribers() {
-    onClickToGame_.Clear();
+    _onClickToGame.Clear();
     return *this;
 }
 
 void CatalogContainerHorizontal::ProcessClickItem(const std::shared_ptr<GamePreviewModel>& data) {
-    if (data) onClickToGame_.Raise(data);
+    if (data) _onClickToGame.Raise(data);
 }
 
 }  // namespace hub

@@ -21,8 +21,8 @@ public:
     platform::Handle<PreviewGameItemUI> _previewGameTemplate;
     std::vector<platform::Handle<PreviewGameItemUI>> _prepared;
 
-    platform::Event<std::shared_ptr<GamePreviewModel>>& OnClickToGame() { return onClickToGame_; }
-    const std::vector<platform::Handle<PreviewGameItemUI>>& Instances() const { return instances_; }
+    platform::Event<std::shared_ptr<GamePreviewModel>>& OnClickToGame() { return _onClickToGame; }
+    const std::vector<platform::Handle<PreviewGameItemUI>>& Instances() const { return _instances; }
     platform::Vector2 Size() const { return SizeOf(_selfRect); }
 
     CatalogContainerHorizontal& Initialize(const std::vector<std::shared_ptr<GamePreviewModel>>& models);
@@ -38,8 +38,8 @@ protected:
 private:
     void Adopt(PreviewGameItemUI& slot);
 
-    platform::Event<std::shared_ptr<GamePreviewModel>> onClickToGame_;
-    std::vector<platform::Handle<PreviewGameItemUI>> instances_;
+    platform::Event<std::shared_ptr<GamePreviewModel>> _onClickToGame;
+    std::vector<platform::Handle<PreviewGameItemUI>> _instances;
 };
 
 }  // namespace hub

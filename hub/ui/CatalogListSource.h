@@ -148,7 +148,7 @@ protected:
     void Bind() {
         auto* list = Scroller();
         if (!list) return;
-        bound_ = list;
+        _bound = list;
         list->SetDataSource(this);
         list->SetScrollerScrolled([this](platform::RecyclingListScroller& scroller, platform::Vector2 value,
                                          float position) { ScrollerScrolled(scroller, value, position); });
@@ -157,8 +157,8 @@ protected:
 
     // Lets go of the list when it still calls this source.
     void Unbind() {
-        auto* list = bound_.Get();
-        bound_.Reset();
+        auto* list = _bound.Get();
+        _bound.Reset();
         if (!list || list->DataSource() != this) return;
         list->SetDataSource(nullptr);
         list->SetScrollerScrolled(nullptr);
@@ -199,7 +199,7 @@ protected:
 
 private:
     // The list this source bound itself to, let go of when the source goes.
-    platform::Handle<platform::RecyclingListScroller> bound_;
+    platform::Handle<platform::RecyclingListScroller> _bound;
 
     platform::RecyclingListCellView& MakeHorizontalCell(platform::RecyclingListScroller& scroller, int dataIndex,
                                                         std::shared_ptr<const typename TRows::GameList> games) {

@@ -28,8 +28,8 @@ public:
     platform::Handle<ScrollerHorizontalScroll> _horizontalScrollTemplate;
     platform::Handle<CatalogContainerHorizontal> _containerTemplate;
 
-    platform::Event<TAction>& OnClickButton() { return onClickButton_; }
-    platform::Event<UserPanelType, bool>& OnClickUserPanel() { return onClickUserPanel_; }
+    platform::Event<TAction>& OnClickButton() { return _onClickButton; }
+    platform::Event<UserPanelType, bool>& OnClickUserPanel() { return _onClickUserPanel; }
 
     platform::RecyclingListScroller* Scroller() const { return _listScroller.Get(); }
     const ScrollerHeader* HeaderTemplate() const { return _headerTemplate.Get(); }
@@ -37,10 +37,10 @@ public:
     const CatalogContainerHorizontal* ContainerTemplate() const { return _containerTemplate.Get(); }
 
     void ClickButton(TAction action) {
-        if (onClickButton_.HasHandlers()) onClickButton_.Raise(action);
+        if (_onClickButton.HasHandlers()) _onClickButton.Raise(action);
     }
     void ClickUserPanel(UserPanelType panel, bool stage) {
-        if (onClickUserPanel_.HasHandlers()) onClickUserPanel_.Raise(panel, stage);
+        if (_onClickUserPanel.HasHandlers()) _onClickUserPanel.Raise(panel, stage);
     }
     // Marks exactly that tab, raising nothing.
     void SetActiveUserPanel(UserPanelType type) {
@@ -54,23 +54,23 @@ protected:
     void Awake() override {
         for (const auto& button : _windowButtons)
             if (auto* alive = button.Get())
-                buttonSubscriptions_.emplace_back(button, alive->OnClickButton().Add([this](TAction a) { ClickButton(a); }));
+                _buttonSubscriptions.emplace_back(button, alive->OnClickButton().Add([this](TAction a) { ClickButton(a); }));
         if (auto* panel = _userPanel.Get())
-            panelSubscription_ =
+            _panelSubscription =
                 panel->OnClickToPanel().Add([this](UserPanelType type, bool stage) { ClickUserPanel(type, stage); });
     }
     void OnDestroy() override {
-        for (const auto& [button, id] : buttonSubscriptions_)
+        for (const auto& [button, id] : _buttonSubscriptions)
             if (auto* alive = button.Get()) alive->OnClickButton().Remove(id);
-        buttonSubscriptions_.clear();
-        if (auto* panel = _userPanel.Get()) panel->OnClickToPanel().Remove(panelSubscription_);
+        _buttonSubscriptions.clear();
+        if (auto* panel = _userPanel.Get()) panel->OnClickToPanel().Remove(_panelSubscription);
     }
 
 private:
-    platform::Event<TAction> onClickButton_;
-    platform::Event<UserPanelType, bool> onClickUserPanel_;
-    std::vector<std::pair<platform::Handle<TButton>, platform::Subscription>> buttonSubscriptions_;
-    platform::Subscription panelSubscription_ = 0;
+    platform::Event<TAction> _onClickButton;
+    platform::Event<UserPanelType, bool> _onClickUserPanel;
+    std::vector<std::pair<platform::Handle<TButton>, platform::Subscription>> _buttonSubscriptions;
+    platform::Subscription _panelSubscription = 0;
 };
 
 }  // namespace hub

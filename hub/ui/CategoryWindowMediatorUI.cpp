@@ -22,9 +22,9 @@ CategoryWindowMediatorUI::CategoryWindowMediatorUI(CategoryWindowViewUI& window,
 
 void CategoryWindowMediatorUI::OnInitialize() {
     if (auto* view = window.Get()) {
-        buttonSubscription_ =
+        _buttonSubscription =
             view->OnClickButton().Add([this](CategoryWindowAction action) { ProcessClickButton(action); });
-        panelSubscription_ = view->OnClickUserPanel().Add(
+        _panelSubscription = view->OnClickUserPanel().Add(
             [this](UserPanelType type, bool value) { ProcessClickUserPanel(type, value); });
     }
     OpenSplitCategory();
@@ -32,8 +32,8 @@ void CategoryWindowMediatorUI::OnInitialize() {
 
 void CategoryWindowMediatorUI::OnDestroy() {
     if (auto* view = window.Get()) {
-        view->OnClickButton().Remove(buttonSubscription_);
-        view->OnClickUserPanel().Remove(panelSubscription_);
+        view->OnClickButton().Remove(_buttonSubscription);
+        view->OnClickUserPanel().Remove(_panelSubscription);
     }
     DisposeDelegate();
 }

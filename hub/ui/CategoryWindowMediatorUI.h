@@ -52,8 +52,8 @@ private:
     const std::shared_ptr<platform::DiContainer> _dependencyContainer;
     const std::shared_ptr<IWebGameProvider> _webGameProvider;
     std::shared_ptr<ICatalogView> _delegate;
-    platform::Subscription buttonSubscription_ = 0;
-    platform::Subscription panelSubscription_ = 0;
+    platform::Subscription _buttonSubscription = 0;
+    platform::Subscription _panelSubscription = 0;
 };
 
 }  // namespace hub

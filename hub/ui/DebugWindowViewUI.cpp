@@ -5,14 +5,14 @@ namespace hub {
 void DebugWindowViewUI::Start() {
     for (const auto& button : _windowButtons)
         if (auto* alive = button.Get())
-            subscriptions_.emplace_back(button,
+            _subscriptions.emplace_back(button,
                                         alive->OnClickButton().Add([this](DebugWindowAction a) { ClickButton(a); }));
 }
 
 void DebugWindowViewUI::OnDestroy() {
-    for (const auto& [button, id] : subscriptions_)
+    for (const auto& [button, id] : _subscriptions)
         if (auto* alive = button.Get()) alive->OnClickButton().Remove(id);
-    subscriptions_.clear();
+    _subscriptions.clear();
 }
 
 }  // namespace hub

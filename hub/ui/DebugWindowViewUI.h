@@ -19,7 +19,7 @@ public:
     std::vector<platform::Handle<DebugWindowButtonUI>> _windowButtons;
     platform::Handle<platform::Label> _configValue;
 
-    platform::Event<DebugWindowAction>& OnClickButton() { return onClickButton_; }
+    platform::Event<DebugWindowAction>& OnClickButton() { return _onClickButton; }
 
     // Appended to what the label already shows.
     void AddConfigValue(std::string_view text) {
@@ -27,7 +27,7 @@ public:
     }
 
     void ClickButton(DebugWindowAction action) {
-        if (onClickButton_.HasHandlers()) onClickButton_.Raise(action);
+        if (_onClickButton.HasHandlers()) _onClickButton.Raise(action);
     }
 
 protected:
@@ -35,8 +35,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    platform::Event<DebugWindowAction> onClickButton_;
-    std::vector<std::pair<platform::Handle<DebugWindowButtonUI>, platform::Subscription>> subscriptions_;
+    platform::Event<DebugWindowAction> _onClickButton;
+    std::vector<std::pair<platform::Handle<DebugWindowButtonUI>, platform::Subscription>> _subscriptions;
 };
 
 }  // namespace hub

@@ -17,38 +17,38 @@ class DraggableObject : public platform::Component,
                         public platform::IEndDragHandler,
                         public platform::IPointerClickHandler {
 public:
-    platform::Event<T>& OnClickToItem() { return onClickToItem_; }
-    platform::Event<platform::PointerEventData&>& OnBeginDragItem() { return onBeginDragItem_; }
-    platform::Event<platform::PointerEventData&>& OnDragItem() { return onDragItem_; }
-    platform::Event<platform::PointerEventData&>& OnEndDragItem() { return onEndDragItem_; }
+    platform::Event<T>& OnClickToItem() { return _onClickToItem; }
+    platform::Event<platform::PointerEventData&>& OnBeginDragItem() { return _onBeginDragItem; }
+    platform::Event<platform::PointerEventData&>& OnDragItem() { return _onDragItem; }
+    platform::Event<platform::PointerEventData&>& OnEndDragItem() { return _onEndDragItem; }
 
-    const T& Data() const { return data_; }
-    void SetData(T data) { data_ = std::move(data); }
+    const T& Data() const { return _data; }
+    void SetData(T data) { _data = std::move(data); }
 
     // Every press starts clean: a drag that ended off the item, or without the
     // engine's click, must not swallow the next tap.
     void OnPointerDown(platform::PointerEventData&) override { _isClick = true; }
     void OnBeginDrag(platform::PointerEventData& eventData) override {
         _isClick = false;
-        if (onBeginDragItem_.HasHandlers()) onBeginDragItem_.Raise(eventData);
+        if (_onBeginDragItem.HasHandlers()) _onBeginDragItem.Raise(eventData);
     }
     void OnDrag(platform::PointerEventData& eventData) override {
-        if (onDragItem_.HasHandlers()) onDragItem_.Raise(eventData);
+        if (_onDragItem.HasHandlers()) _onDragItem.Raise(eventData);
     }
     void OnEndDrag(platform::PointerEventData& eventData) override {
-        if (onEndDragItem_.HasHandlers()) onEndDragItem_.Raise(eventData);
+        if (_onEndDragItem.HasHandlers()) _onEndDragItem.Raise(eventData);
     }
     void OnPointerClick(platform::PointerEventData&) override {
-        if (_isClick && onClickToItem_.HasHandlers()) onClickToItem_.Raise(data_);
+        if (_isClick && _onClickToItem.HasHandlers()) _onClickToItem.Raise(_data);
         _isClick = true;
     }
 
 private:
-    platform::Event<T> onClickToItem_;
-    platform::Event<platform::PointerEventData&> onBeginDragItem_;
-    platform::Event<platform::PointerEventData&> onDragItem_;
-    platform::Event<platform::PointerEventData&> onEndDragItem_;
-    T data_{};
+    platform::Event<T> _onClickToItem;
+    platform::Event<platform::PointerEventData&> _onBeginDragItem;
+    platform::Event<platform::PointerEventData&> _onDragItem;
+    platform::Event<platform::PointerEventData&> _onEndDragItem;
+    T _data{};
     bool _isClick = true;
 };
 

@@ -32,9 +32,9 @@ public:
     platform::Handle<platform::Label> _debugText;
     platform::Handle<platform::Button> _selfButton;
 
-    const T& Data() const { return data_; }
-    void SetData(T data) { data_ = std::move(data); }
-    platform::Event<T>& OnClickToItem() { return onClickToItem_; }
+    const T& Data() const { return _data; }
+    void SetData(T data) { _data = std::move(data); }
+    platform::Event<T>& OnClickToItem() { return _onClickToItem; }
 
     platform::RectTransform* SelfRectTransform() const { return _selfRect.Get(); }
     // The tile's size on its template: the extent a list gives it.
@@ -47,10 +47,10 @@ public:
     virtual GameItemUI& InitializeSprite(std::shared_ptr<platform::Sprite> sprite) = 0;
 
     void ClickItem() {
-        if (onClickToItem_.HasHandlers()) onClickToItem_.Raise(data_);
+        if (_onClickToItem.HasHandlers()) _onClickToItem.Raise(_data);
     }
     GameItemUI& ClearEventSubscribers() {
-        onClickToItem_.Clear();
+        _onClickToItem.Clear();
         return *this;
     }
     GameItemUI& SetActive(bool value) {
@@ -65,11 +65,11 @@ public:
 
 protected:
     void Awake() override {
-        if (auto* button = _selfButton.Get()) clickSubscription_ = button->OnClick().Add([this] { ClickItem(); });
+        if (auto* button = _selfButton.Get()) _clickSubscription = button->OnClick().Add([this] { ClickItem(); });
         if (auto* debug = _debugText.Get()) debug->Object().SetActive(platform::Application::IsEditor());
     }
     void OnDestroy() override {
-        if (auto* button = _selfButton.Get()) button->OnClick().Remove(clickSubscription_);
+        if (auto* button = _selfButton.Get()) button->OnClick().Remove(_clickSubscription);
     }
 
     // The icon's proportions; a sprite without height keeps the last ones.
@@ -79,9 +79,9 @@ protected:
     }
 
 private:
-    T data_{};
-    platform::Event<T> onClickToItem_;
-    platform::Subscription clickSubscription_ = 0;
+    T _data{};
+    platform::Event<T> _onClickToItem;
+    platform::Subscription _clickSubscription = 0;
 };
 
 }  // namespace hub

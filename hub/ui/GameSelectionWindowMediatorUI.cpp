@@ -23,10 +23,10 @@ GameSelectionWindowMediatorUI::GameSelectionWindowMediatorUI(
 
 void GameSelectionWindowMediatorUI::OnInitialize() {
     if (auto* view = window.Get())
-        panelSubscription_ = view->OnClickUserPanel().Add(
+        _panelSubscription = view->OnClickUserPanel().Add(
             [this](UserPanelType type, bool value) { ProcessClickUserPanel(type, value); });
-    catalogSubscription_ = _hubCatalog->OnCatalogUpdate().Add([this] { OnCatalogUpdate(); });
-    spriteSubscription_ = _spriteLoader->OnSpriteLoaded().Add(
+    _catalogSubscription = _hubCatalog->OnCatalogUpdate().Add([this] { OnCatalogUpdate(); });
+    _spriteSubscription = _spriteLoader->OnSpriteLoaded().Add(
         [this](const std::string& url, const std::shared_ptr<platform::Sprite>& sprite) { OnSpriteLoaded(url, sprite); });
     AddAllCatalogRows();
     Bind();
@@ -40,9 +40,9 @@ void GameSelectionWindowMediatorUI::OnFocus() {
 
 void GameSelectionWindowMediatorUI::OnDestroy() {
     TearDown();
-    if (auto* view = window.Get()) view->OnClickUserPanel().Remove(panelSubscription_);
-    _hubCatalog->OnCatalogUpdate().Remove(catalogSubscription_);
-    _spriteLoader->OnSpriteLoaded().Remove(spriteSubscription_);
+    if (auto* view = window.Get()) view->OnClickUserPanel().Remove(_panelSubscription);
+    _hubCatalog->OnCatalogUpdate().Remove(_catalogSubscription);
+    _spriteLoader->OnSpriteLoaded().Remove(_spriteSubscription);
 }
 
 void GameSelectionWindowMediatorUI::AddAllCatalogRows() {

@@ -76,9 +76,9 @@ private:
     const std::shared_ptr<IHubCatalogDirector> _hubCatalog;
     const std::shared_ptr<IWebGameProvider> _webGameProvider;
     const std::shared_ptr<RecentlyPlayedGamesView> _recentlyPlayed;
-    platform::Subscription panelSubscription_ = 0;
-    platform::Subscription catalogSubscription_ = 0;
-    platform::Subscription spriteSubscription_ = 0;
+    platform::Subscription _panelSubscription = 0;
+    platform::Subscription _catalogSubscription = 0;
+    platform::Subscription _spriteSubscription = 0;
 };
 
 }  // namespace hub

@@ -20,21 +20,21 @@ void MainMenuScroll::OnEndDrag(platform::PointerEventData& eventData) {
 
 void MainMenuScroll::Listen(const std::vector<Draggable*>& items) {
     for (auto* item : items) {
-        if (!item || listening_.count(item)) continue;
+        if (!item || _listening.count(item)) continue;
         Listening listening{platform::Handle<Draggable>(item)};
         listening.begin = item->OnBeginDragItem().Add([this](platform::PointerEventData& e) { OnBeginDrag(e); });
         listening.drag = item->OnDragItem().Add([this](platform::PointerEventData& e) { OnDrag(e); });
         listening.end = item->OnEndDragItem().Add([this](platform::PointerEventData& e) { OnEndDrag(e); });
-        listening_.emplace(item, listening);
+        _listening.emplace(item, listening);
     }
 }
 
 void MainMenuScroll::Forget(const std::vector<Draggable*>& items) {
     for (auto* item : items) {
-        const auto it = listening_.find(item);
-        if (it == listening_.end()) continue;
+        const auto it = _listening.find(item);
+        if (it == _listening.end()) continue;
         Unsubscribe(it->second);
-        listening_.erase(it);
+        _listening.erase(it);
     }
 }
 
@@ -47,8 +47,8 @@ void MainMenuScroll::Unsubscribe(const Listening& listening) {
 }
 
 void MainMenuScroll::OnDestroy() {
-    for (const auto& [item, listening] : listening_) Unsubscribe(listening);
-    listening_.clear();
+    for (const auto& [item, listening] : _listening) Unsubscribe(listening);
+    _listening.clear();
 }
 
 }  // namespace hub

@@ -54,7 +54,7 @@ private:
     void Unsubscribe(const Listening& listening);
 
     platform::Handle<platform::ScrollRect> _draggable;
-    std::map<const Draggable*, Listening> listening_;
+    std::map<const Draggable*, Listening> _listening;
 };
 
 }  // namespace hub

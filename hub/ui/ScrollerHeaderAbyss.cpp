@@ -9,11 +9,11 @@ namespace hub {
 
 void ScrollerHeaderAbyss::Awake() {
     if (auto* debug = _debugText.Get()) debug->Object().SetActive(platform::Application::IsEditor());
-    if (auto* button = _abyssButton.Get()) clickSubscription_ = button->OnClick().Add([this] { ClickAbyss(); });
+    if (auto* button = _abyssButton.Get()) _clickSubscription = button->OnClick().Add([this] { ClickAbyss(); });
 }
 
 void ScrollerHeaderAbyss::OnDestroy() {
-    if (auto* button = _abyssButton.Get()) button->OnClick().Remove(clickSubscription_);
+    if (auto* button = _abyssButton.Get()) button->OnClick().Remove(_clickSubscription);
 }
 
 ScrollerHeaderAbyss& ScrollerHeaderAbyss::Initialize(std::string header, std::string id) {
@@ -24,14 +24,14 @@ ScrollerHeaderAbyss& ScrollerHeaderAbyss::Initialize(std::string header, std::st
 }
 
 ScrollerHeaderAbyss& ScrollerHeaderAbyss::ClearEventListeners() {
-    onClickAbyss_.Clear();
+    _onClickAbyss.Clear();
     return *this;
 }
 
 void ScrollerHeaderAbyss::ClickAbyss() {
-    if (!onClickAbyss_.HasHandlers()) return;
+    if (!_onClickAbyss.HasHandlers()) return;
     const auto* title = _title.Get();
-    onClickAbyss_.Raise(_assignedId, title ? title->Text() : std::string());
+    _onClickAbyss.Raise(_assignedId, title ? title->Text() : std::string());
 }
 
 }  // namespace hub

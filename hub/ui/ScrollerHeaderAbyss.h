@@ -21,7 +21,7 @@ public:
     platform::Handle<platform::Button> _abyssButton;
 
     // The category's id and title.
-    platform::Event<const std::string&, const std::string&>& OnClickAbyss() { return onClickAbyss_; }
+    platform::Event<const std::string&, const std::string&>& OnClickAbyss() { return _onClickAbyss; }
 
     platform::Vector2 Size() const { return SizeOf(_selfRect); }
     platform::RecyclingListCellView& Instance() { return *this; }
@@ -37,9 +37,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    platform::Event<const std::string&, const std::string&> onClickAbyss_;
+    platform::Event<const std::string&, const std::string&> _onClickAbyss;
     std::string _assignedId;
-    platform::Subscription clickSubscription_ = 0;
+    platform::Subscription _clickSubscription = 0;
 };
 
 }  // namespace hub

@@ -27,7 +27,7 @@ ScrollerHorizontalScroll& ScrollerHorizontalScroll::Initialize(std::shared_ptr<c
     _spriteLoader = std::move(lazyLoader);
     ReloadData();
     if (_spriteLoader)
-        spriteSubscription_ = _spriteLoader->OnSpriteLoaded().Add(
+        _spriteSubscription = _spriteLoader->OnSpriteLoaded().Add(
             [this](const std::string& url, const std::shared_ptr<platform::Sprite>& sprite) {
                 OnSpriteLoaded(url, sprite);
             });
@@ -35,13 +35,13 @@ ScrollerHorizontalScroll& ScrollerHorizontalScroll::Initialize(std::shared_ptr<c
 }
 
 ScrollerHorizontalScroll& ScrollerHorizontalScroll::ClearEventSubscribers() {
-    onClickToGame_.Clear();
+    _onClickToGame.Clear();
     return *this;
 }
 
 void ScrollerHorizontalScroll::CancelView() {
-    if (_spriteLoader && spriteSubscription_ != 0) _spriteLoader->OnSpriteLoaded().Remove(spriteSubscription_);
-    spriteSubscription_ = 0;
+    if (_spriteLoader && _spriteSubscription != 0) _spriteLoader->OnSpriteLoaded().Remove(_spriteSubscription);
+    _spriteSubscription = 0;
 }
 
 void ScrollerHorizontalScroll::ReloadData() {
@@ -64,7 +64,7 @@ void ScrollerHorizontalScroll::OnSpriteLoaded(const std::string& url, const std:
 }
 
 void ScrollerHorizontalScroll::ProcessClickItem(const std::shared_ptr<GamePreviewModel>& data) {
-    onClickToGame_.Raise(data);
+    _onClickToGame.Raise(data);
 }
 
 int ScrollerHorizontalScroll::GetNumberOfCells(platform::RecyclingListScroller&) {

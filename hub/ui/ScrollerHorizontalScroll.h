@@ -30,7 +30,7 @@ public:
     platform::Handle<platform::RecyclingListScroller> _detailScroller;
     platform::Handle<platform::RectTransform> _selfRect;
 
-    platform::Event<std::shared_ptr<GamePreviewModel>>& OnClickToGame() { return onClickToGame_; }
+    platform::Event<std::shared_ptr<GamePreviewModel>>& OnClickToGame() { return _onClickToGame; }
 
     platform::Vector2 Size() const { return SizeOf(_selfRect); }
     platform::RecyclingListCellView& Instance() { return *this; }
@@ -58,10 +58,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    platform::Event<std::shared_ptr<GamePreviewModel>> onClickToGame_;
+    platform::Event<std::shared_ptr<GamePreviewModel>> _onClickToGame;
     std::shared_ptr<const GameList> _catalog;
     std::shared_ptr<ISpriteLazyLoaderDirector> _spriteLoader;
-    platform::Subscription spriteSubscription_ = 0;
+    platform::Subscription _spriteSubscription = 0;
 };
 
 }  // namespace hub

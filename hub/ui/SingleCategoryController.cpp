@@ -50,10 +50,10 @@ platform::Task<void> SingleCategoryController::FirstLoad(std::shared_ptr<SingleC
 }
 
 void SingleCategoryController::ShowLoaded(const std::string& categoryId) {
-    spriteSubscription_ = _spriteLoader->OnSpriteLoaded().Add(
+    _spriteSubscription = _spriteLoader->OnSpriteLoaded().Add(
         [this](const std::string& url, const std::shared_ptr<platform::Sprite>& sprite) { OnSpriteLoaded(url, sprite); });
     UpdateCategory(categoryId);
-    categorySubscription_ = _category->OnCategoryUpdate().Add([this](const std::string& id) { UpdateCategory(id); });
+    _categorySubscription = _category->OnCategoryUpdate().Add([this](const std::string& id) { UpdateCategory(id); });
     if (auto* view = _window.Get()) view->SetActiveLoaderIndicator(false);
     Bind();
 }
@@ -76,13 +76,13 @@ void SingleCategoryController::UpdateCategory(const std::string& id) {
 
 void SingleCategoryController::ClickOpenGame(const std::shared_ptr<GamePreviewModel>& model) {
     const auto self = shared_from_this();
-    if (onClickGame_.HasHandlers()) onClickGame_.Raise(model);
+    if (_onClickGame.HasHandlers()) _onClickGame.Raise(model);
 }
 
 void SingleCategoryController::Dispose() {
     TearDown();
-    _category->OnCategoryUpdate().Remove(categorySubscription_);
-    _spriteLoader->OnSpriteLoaded().Remove(spriteSubscription_);
+    _category->OnCategoryUpdate().Remove(_categorySubscription);
+    _spriteLoader->OnSpriteLoaded().Remove(_spriteSubscription);
     if (auto* view = _window.Get()) {
         view->SetActiveCategoryTopPanel(false);
         view->SetActiveLoaderIndicator(false);

@@ -38,7 +38,7 @@ public:
                              std::shared_ptr<WindowsConductorUI> conductor,
                              std::shared_ptr<ISpriteLazyLoaderDirector> spriteLoader);
 
-    platform::Event<std::shared_ptr<GamePreviewModel>>& OnClickGame() { return onClickGame_; }
+    platform::Event<std::shared_ptr<GamePreviewModel>>& OnClickGame() { return _onClickGame; }
     const std::string& ObservedId() const { return _observedId; }
 
     SingleCategoryController& View(std::string categoryId, std::string name);
@@ -68,10 +68,10 @@ private:
 
     const platform::Handle<CategoryWindowViewUI> _window;
     const std::shared_ptr<IHubCategoryDirector> _category;
-    platform::Event<std::shared_ptr<GamePreviewModel>> onClickGame_;
+    platform::Event<std::shared_ptr<GamePreviewModel>> _onClickGame;
     std::string _observedId;
-    platform::Subscription categorySubscription_ = 0;
-    platform::Subscription spriteSubscription_ = 0;
+    platform::Subscription _categorySubscription = 0;
+    platform::Subscription _spriteSubscription = 0;
 };
 
 }  // namespace hub

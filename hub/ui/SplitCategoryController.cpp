@@ -19,8 +19,8 @@ SplitCategoryController& SplitCategoryController::View() {
         view->SetActiveLoaderIndicator(false);
     }
     Bind();
-    categoriesSubscription_ = _category->OnCategoriesUpdate().Add([this] { UpdateCategories(); });
-    spriteSubscription_ = _spriteLoader->OnSpriteLoaded().Add(
+    _categoriesSubscription = _category->OnCategoriesUpdate().Add([this] { UpdateCategories(); });
+    _spriteSubscription = _spriteLoader->OnSpriteLoaded().Add(
         [this](const std::string& url, const std::shared_ptr<platform::Sprite>& sprite) { OnSpriteLoaded(url, sprite); });
     UpdateCategories();
     return *this;
@@ -48,18 +48,18 @@ void SplitCategoryController::UpdateCategories() {
 void SplitCategoryController::ProcessClickCategoryId(const std::string& categoryId, const std::string& name) {
     // The window disposes this controller from inside the handler.
     const auto self = shared_from_this();
-    if (onClickCategory_.HasHandlers()) onClickCategory_.Raise(categoryId, name);
+    if (_onClickCategory.HasHandlers()) _onClickCategory.Raise(categoryId, name);
 }
 
 void SplitCategoryController::ClickOpenGame(const std::shared_ptr<GamePreviewModel>& model) {
     const auto self = shared_from_this();
-    if (onClickGame_.HasHandlers()) onClickGame_.Raise(model);
+    if (_onClickGame.HasHandlers()) _onClickGame.Raise(model);
 }
 
 void SplitCategoryController::Dispose() {
     TearDown();
-    _category->OnCategoriesUpdate().Remove(categoriesSubscription_);
-    _spriteLoader->OnSpriteLoaded().Remove(spriteSubscription_);
+    _category->OnCategoriesUpdate().Remove(_categoriesSubscription);
+    _spriteLoader->OnSpriteLoaded().Remove(_spriteSubscription);
 }
 
 platform::RecyclingListScroller* SplitCategoryController::Scroller() const {

@@ -31,9 +31,9 @@ public:
                             std::shared_ptr<IAnalyticsDirector> analyticsDirector,
                             std::shared_ptr<ISpriteLazyLoaderDirector> spriteLoader);
 
-    platform::Event<std::shared_ptr<GamePreviewModel>>& OnClickGame() { return onClickGame_; }
+    platform::Event<std::shared_ptr<GamePreviewModel>>& OnClickGame() { return _onClickGame; }
     // The category's id and name.
-    platform::Event<const std::string&, const std::string&>& OnClickCategory() { return onClickCategory_; }
+    platform::Event<const std::string&, const std::string&>& OnClickCategory() { return _onClickCategory; }
 
     SplitCategoryController& View();
     void UpdateCategories();
@@ -54,10 +54,10 @@ protected:
 private:
     const platform::Handle<CategoryWindowViewUI> _window;
     const std::shared_ptr<IHubCategoryDirector> _category;
-    platform::Event<std::shared_ptr<GamePreviewModel>> onClickGame_;
-    platform::Event<const std::string&, const std::string&> onClickCategory_;
-    platform::Subscription categoriesSubscription_ = 0;
-    platform::Subscription spriteSubscription_ = 0;
+    platform::Event<std::shared_ptr<GamePreviewModel>> _onClickGame;
+    platform::Event<const std::string&, const std::string&> _onClickCategory;
+    platform::Subscription _categoriesSubscription = 0;
+    platform::Subscription _spriteSubscription = 0;
 };
 
 }  // namespace hub

@@ -11,15 +11,15 @@ void UserPanelUI::Start() {
         auto* toggle = panel.toggle.Get();
         if (!toggle) continue;
         const auto type = panel.type;
-        listeners_.emplace_back(panel.toggle,
+        _listeners.emplace_back(panel.toggle,
                                 toggle->OnValueChanged().Add([this, type](bool isOn) { ClickToPanel(type, isOn); }));
     }
 }
 
 void UserPanelUI::OnDestroy() {
-    for (const auto& [toggle, id] : listeners_)
+    for (const auto& [toggle, id] : _listeners)
         if (auto* alive = toggle.Get()) alive->OnValueChanged().Remove(id);
-    listeners_.clear();
+    _listeners.clear();
 }
 
 void UserPanelUI::SetViewAsActive(const std::vector<UserPanelType>& types) {
@@ -29,7 +29,7 @@ void UserPanelUI::SetViewAsActive(const std::vector<UserPanelType>& types) {
 }
 
 void UserPanelUI::ClickToPanel(UserPanelType type, bool isActive) {
-    if (onClickToPanel_.HasHandlers()) onClickToPanel_.Raise(type, isActive);
+    if (_onClickToPanel.HasHandlers()) _onClickToPanel.Raise(type, isActive);
 }
 
 void UserPanelUI::SwitchTab(UserPanelType own, UserPanelType panelType, const std::function<void()>& closeOwn,

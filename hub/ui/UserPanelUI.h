@@ -24,7 +24,7 @@ public:
     std::vector<ToggleData> _panels;
 
     // Raised with the tab and the toggle's new state.
-    platform::Event<UserPanelType, bool>& OnClickToPanel() { return onClickToPanel_; }
+    platform::Event<UserPanelType, bool>& OnClickToPanel() { return _onClickToPanel; }
 
     // Turns on exactly the tabs listed, raising no event.
     void SetViewAsActive(const std::vector<UserPanelType>& types);
@@ -43,8 +43,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    platform::Event<UserPanelType, bool> onClickToPanel_;
-    std::vector<std::pair<platform::Handle<platform::Toggle>, platform::Subscription>> listeners_;
+    platform::Event<UserPanelType, bool> _onClickToPanel;
+    std::vector<std::pair<platform::Handle<platform::Toggle>, platform::Subscription>> _listeners;
 };
 
 }  // namespace hub

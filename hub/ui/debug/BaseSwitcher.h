@@ -16,7 +16,7 @@ class BaseSwitcher : public platform::Component {
 public:
     SwitcherConfiguration<T> _switcherConfiguration;
 
-    virtual platform::Event<T>& OnClickOpenTab() { return onClickOpenTab_; }
+    virtual platform::Event<T>& OnClickOpenTab() { return _onClickOpenTab; }
 
     virtual void OpenTabSmooth(T target) { _switcherConfiguration.OpenTabSmooth(target); }
     void OpenTabSmooth(T from, T to) { _switcherConfiguration.OpenTabSmooth(from, to); }
@@ -30,7 +30,7 @@ public:
     }
 
     void ClickTabButton(T action) {
-        if (onClickOpenTab_.HasHandlers()) onClickOpenTab_.Raise(action);
+        if (_onClickOpenTab.HasHandlers()) _onClickOpenTab.Raise(action);
     }
 
 protected:
@@ -41,7 +41,7 @@ protected:
     void OnDestroy() override { _switcherConfiguration.OnDestroy(); }
 
 private:
-    platform::Event<T> onClickOpenTab_;
+    platform::Event<T> _onClickOpenTab;
 };
 
 }  // namespace hub

@@ -58,7 +58,7 @@ public:
     Settings _settings;
     std::vector<Tab> _tabs;
 
-    platform::Event<T>& OnClickTabButton() { return onClickTabButton_; }
+    platform::Event<T>& OnClickTabButton() { return _onClickTabButton; }
 
     // Each tab's button reports its tab.
     void ObserveButtons() {
@@ -66,7 +66,7 @@ public:
             auto* button = tab._button.Get();
             if (!button) continue;
             const T type = tab._tabType;
-            buttonListeners_.emplace_back(tab._button, button->OnClick().Add([this, type] { ClickCollectionButton(type); }));
+            _buttonListeners.emplace_back(tab._button, button->OnClick().Add([this, type] { ClickCollectionButton(type); }));
         }
     }
 
@@ -75,9 +75,9 @@ public:
         for (auto& [type, sequence] : _sequences)
             if (sequence) sequence.Kill(false);
         _sequences.clear();
-        for (const auto& [button, id] : buttonListeners_)
+        for (const auto& [button, id] : _buttonListeners)
             if (auto* alive = button.Get()) alive->OnClick().Remove(id);
-        buttonListeners_.clear();
+        _buttonListeners.clear();
     }
 
     void Configure() {}
@@ -130,7 +130,7 @@ public:
     void SetImageAsInactive(platform::Image& image) const { image.SetSprite(_inactiveTab); }
 
     void ClickCollectionButton(T action) {
-        if (onClickTabButton_.HasHandlers()) onClickTabButton_.Raise(action);
+        if (_onClickTabButton.HasHandlers()) _onClickTabButton.Raise(action);
     }
 
     // The first tab of the type, or none.
@@ -223,10 +223,10 @@ private:
         _sequences[type] = sequence;
     }
 
-    platform::Event<T> onClickTabButton_;
+    platform::Event<T> _onClickTabButton;
     // At most one running sequence per tab.
     std::map<T, platform::Sequence> _sequences;
-    std::vector<std::pair<platform::Handle<platform::Button>, platform::Subscription>> buttonListeners_;
+    std::vector<std::pair<platform::Handle<platform::Button>, platform::Subscription>> _buttonListeners;
 };
 
 }  // namespace hub
