@@ -11,6 +11,7 @@
 #include "hub/core/IAdsDirector.h"
 #include "hub/hosting/IWebGameProvider.h"
 #include "hub/runtime/BootState.h"
+#include "hub/runtime/DemoSceneInstaller.h"
 #include "hub/runtime/ExternalGameState.h"
 #include "hub/runtime/FSMCore.h"
 #include "hub/runtime/HubComposition.h"
@@ -21,6 +22,7 @@
 #include "hub/runtime/ProjectInstaller.h"
 #include "hub/runtime/ProjectInstallerLite.h"
 #include "hub/runtime/RootOverrideProxyContext.h"
+#include "hub/ui/WindowsConductorUI.h"
 #include "platform/core/Exception.h"
 #include "platform/di/ProjectContext.h"
 #include "platform/engine/Application.h"
@@ -197,6 +199,21 @@ TEST_F(RealWebViewHubTest, TheMainRoadRunsTheDemoGamesPages) {
                                                 "NativeGameState", "MenuState", "LoadState", "NativeGameLaunchState",
                                                 "NativeGameState", "MenuState", "LoadState",
                                                 "ExternalGameLaunchState", "ExternalGameState", "MenuState"}));
+}
+
+TEST_F(HubCompositionTest, TheDemoSceneHasTheWindowsButBootsNothing) {
+    hub::ProjectInstaller::RegisterTemplates();
+    const auto demo = std::make_shared<hub::DemoSceneInstaller>();
+    hub::RootOverrideProxyContext context(std::string(hub::ProjectInstallerLite::ResourcePath),
+                                          {[demo](platform::DiContainer& scene) { demo->InstallBindings(scene); }});
+    context.Run();
+    scope_.Step(30);
+    EXPECT_TRUE(context.Container()->Resolve<hub::WindowsConductorUI>());
+    EXPECT_FALSE(context.Container()->TryResolve<hub::FSMCore>());
+    EXPECT_EQ(platform::Application::TargetFrameRate(), 60);
+    EXPECT_TRUE(backend_->Requests().empty()) << "no server selection, no catalog";
+    context.Dispose();
+    platform::ProjectContext::Reset();
 }
 
 TEST_F(HubCompositionTest, TheProxyContextNamesTheProjectTemplateOnlyWhileItRuns) {
