@@ -64,12 +64,19 @@ var EngineFramework = {
           line += 24;
         }
       });
+      // One size for every label, the largest up to 14 px at which the longest fits.
+      var labelSize = 14;
+      var room = buttonRect(0).width - 6;
+      for (; labelSize > 8; labelSize--) {
+        context.font = "bold " + labelSize + "px sans-serif";
+        if (buttons.every(function (entry) { return context.measureText(entry.label).width <= room; })) { break; }
+      }
       buttons.forEach(function (entry, index) {
         var rect = buttonRect(index);
         context.fillStyle = "rgba(0, 0, 0, 0.5)";
         context.fillRect(rect.x, rect.y, rect.width, rect.height);
         context.fillStyle = "#ffffff";
-        context.font = "bold 14px sans-serif";
+        context.font = "bold " + labelSize + "px sans-serif";
         context.fillText(entry.label, rect.x + rect.width / 2, rect.y + rect.height / 2);
       });
     }
