@@ -199,7 +199,7 @@ TEST(FiniteStateMachineCircularTest, CircularKindsRestartTheActiveState) {
     }
 }
 
-TEST(FiniteStateMachineManyToOneTest, TheTargetGetsTheResultOfTheSourceThatCompleted) {
+TEST(FiniteStateMachineManyToOneTest, TheTargetGetsTheFirstListedSourcesResultWhicheverIsActive) {
     struct Case {
         const char* label;
         bool startInWalk;
