@@ -38,13 +38,29 @@ SceneObject& Box(Transform& parent, float x, float y, float w, float h) {
 }
 
 // A screen of tiles, each an image with a title and a caption under it, as the
-// hub's catalog shows them; gives the first image.
-Image& BuildScreen() {
+// hub's catalog shows them, removed again when the benchmark's call ends: the
+// library calls each benchmark several times, and screens left over from earlier
+// calls would be drawn too.
+class TileScreen {
+public:
+    TileScreen();
+    ~TileScreen() { SceneObject::DestroyImmediate(*canvas_); }
+    TileScreen(const TileScreen&) = delete;
+    TileScreen& operator=(const TileScreen&) = delete;
+
+    Image& FirstImage() const { return *first_; }
+
+private:
+    SceneObject* canvas_ = nullptr;
+    Image* first_ = nullptr;
+};
+
+TileScreen::TileScreen() {
     Screen::SetResolution(Width, Height);
     auto& canvas = SceneObject::CreateUI("Canvas");
+    canvas_ = &canvas;
     canvas.AddComponent<Canvas>();
     const auto rounded = MakeRoundedRectSprite(16);
-    Image* first = nullptr;
     for (int i = 0; i < Images; ++i) {
         const float x = 10.0f + static_cast<float>(i % 4) * 132.0f;
         const float y = 10.0f + static_cast<float>(i / 4) * 95.0f;
@@ -54,7 +70,7 @@ Image& BuildScreen() {
             image.SetType(Image::Type::Sliced);
         }
         image.SetColor(Color(0.2f + 0.015f * static_cast<float>(i), 0.4f, 0.8f, 1));
-        if (!first) first = &image;
+        if (!first_) first_ = &image;
     }
     for (int i = 0; i < Labels; ++i) {
         const float x = 10.0f + static_cast<float>(i % 4) * 132.0f;
@@ -64,7 +80,6 @@ Image& BuildScreen() {
         label.SetFontSize(i % 5 == 0 ? 18 : 13);
         label.SetColor(Color::White());
     }
-    return *first;
 }
 
 struct Target {
@@ -77,7 +92,7 @@ struct Target {
 };
 
 void BM_FirstFrame(benchmark::State& state) {
-    BuildScreen();
+    const TileScreen screen;
     Target target;
     for (auto _ : state) {
         UiRenderer renderer;
@@ -89,7 +104,8 @@ void BM_FirstFrame(benchmark::State& state) {
 BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond);
 
 void BM_FrameWithOneImageChanged(benchmark::State& state) {
-    Image& image = BuildScreen();
+    const TileScreen screen;
+    Image& image = screen.FirstImage();
     Target target;
     UiRenderer renderer;
     renderer.Update(Width, Height);
@@ -106,7 +122,7 @@ void BM_FrameWithOneImageChanged(benchmark::State& state) {
 BENCHMARK(BM_FrameWithOneImageChanged)->Unit(benchmark::kMillisecond);
 
 void BM_UnchangedFrame(benchmark::State& state) {
-    BuildScreen();
+    const TileScreen screen;
     Target target;
     UiRenderer renderer;
     renderer.Update(Width, Height);

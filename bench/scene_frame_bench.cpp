@@ -28,6 +28,7 @@ constexpr int WindowObjects = 4673;
 
 // Tiles of four objects each (a button with its background, an icon, a title
 // and a badge) under one root, until `objects` objects exist below the canvas.
+// Gives the root; its canvas is the root's parent.
 SceneObject& BuildScreen(const std::string& name, int objects) {
     auto& canvas = SceneObject::CreateUI(name);
     canvas.AddComponent<Canvas>();
@@ -60,10 +61,14 @@ void InstallHubSteps() {
     NetworkPump::EnsureInstalled();
 }
 
+// The library calls each benchmark several times; a screen left over from an
+// earlier call would be measured with the next.
+void RemoveScreen(SceneObject& root) { SceneObject::DestroyImmediate(root.GetTransform().Parent()->Object()); }
+
 void StillMenuFrame(benchmark::State& state, bool withMenu) {
     FrameDriver driver;
     InstallHubSteps();
-    if (withMenu) BuildScreen("Menu", MenuObjects);
+    SceneObject* menu = withMenu ? &BuildScreen("Menu", MenuObjects) : nullptr;
     driver.Step(3);
     double seconds = 0;
     for (auto _ : state) {
@@ -73,6 +78,7 @@ void StillMenuFrame(benchmark::State& state, bool withMenu) {
     }
     state.counters["budget_percent"] =
         benchmark::Counter(100.0 * seconds / FrameBudgetSeconds, benchmark::Counter::kAvgIterations);
+    if (menu) RemoveScreen(*menu);
 }
 
 void HideAndShowWindow(benchmark::State& state) {
@@ -92,6 +98,7 @@ void HideAndShowWindow(benchmark::State& state) {
     }
     state.counters["hide_ms"] = benchmark::Counter(1000.0 * hiding, benchmark::Counter::kAvgIterations);
     state.counters["show_ms"] = benchmark::Counter(1000.0 * showing, benchmark::Counter::kAvgIterations);
+    RemoveScreen(window);
 }
 
 }  // namespace
