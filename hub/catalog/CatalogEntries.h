@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "hub/catalog/HubCatalogDTO.h"
 
@@ -16,14 +17,15 @@ struct CatalogEntries {
     // cannot be flattened, so such a document is no catalog.
     static void RequireBundles(const HubCatalogDTO& document);
 
-    // Appends (group name, game) for every game of every group, both in document order.
+    // Appends (group name, game) for every game of every group, both in document
+    // order, moving the games out of the document.
     template <typename Queue>
-    static void Append(const HubCatalogDTO& document, Queue& queue) {
+    static void Append(HubCatalogDTO&& document, Queue& queue) {
         if (!document.data) return;
-        for (const CategoryDTO& group : *document.data) {
+        for (CategoryDTO& group : *document.data) {
             if (!group.bundles) continue;
             const std::string name = GroupName(group);
-            for (const GameDataDTO& game : *group.bundles) queue.push_back({name, game});
+            for (GameDataDTO& game : *group.bundles) queue.push_back({name, std::move(game)});
         }
     }
 };

@@ -28,13 +28,13 @@ std::optional<HubCatalogDTO> CatalogPagination::TryDeserializeHubDTOJson(std::st
     return HubJsonReader::Read<HubCatalogDTO>(from, json, &CatalogEntries::RequireBundles);
 }
 
-void CatalogPagination::BufferContainer(const HubCatalogDTO* page) {
+void CatalogPagination::BufferContainer(HubCatalogDTO* page) {
     if (page == nullptr || !page->data || page->data->empty() || !page->data->front().bundles ||
         page->data->front().bundles->empty()) {
         IsEndReached = true;
         return;
     }
-    CatalogEntries::Append(*page, Buffer);
+    CatalogEntries::Append(std::move(*page), Buffer);
 }
 
 }  // namespace hub

@@ -25,7 +25,7 @@ public:
     std::optional<HubCatalogDTO> TryDeserializeHubDTOJson(std::string_view from, std::string_view json) const override;
 
 protected:
-    void BufferContainer(const HubCatalogDTO* page) override;
+    void BufferContainer(HubCatalogDTO* page) override;
 };
 
 }  // namespace hub

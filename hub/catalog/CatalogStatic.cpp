@@ -33,7 +33,7 @@ Task<void> CatalogStatic::LoadBufferCatalogAsync(CancellationToken token, Progre
 
 void CatalogStatic::FillBuffer(const HubCatalogDTO& page) {
     std::deque<DataDTOCategoryWrapper<GameDataDTO>> queue;
-    CatalogEntries::Append(page, queue);
+    CatalogEntries::Append(HubCatalogDTO(page), queue);
     _buffer = std::move(queue);
 }
 

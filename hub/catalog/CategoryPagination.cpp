@@ -8,12 +8,12 @@ CategoryPagination::CategoryPagination(std::optional<std::string> urlFormat, std
                                        std::shared_ptr<IServerLoaderDirector> loader)
     : Pagination(std::move(urlFormat), std::move(loader)), _id(std::move(id)) {}
 
-void CategoryPagination::BufferContainer(const HubCategoryDTO* page) {
+void CategoryPagination::BufferContainer(HubCategoryDTO* page) {
     if (page == nullptr || !page->data || page->data->empty()) {
         IsEndReached = true;
         return;
     }
-    for (const GameDataDTO& game : *page->data) Buffer.push_back({_id, game});
+    for (GameDataDTO& game : *page->data) Buffer.push_back({_id, std::move(game)});
 }
 
 }  // namespace hub

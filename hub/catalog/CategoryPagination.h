@@ -18,7 +18,7 @@ public:
                        std::shared_ptr<IServerLoaderDirector> loader);
 
 protected:
-    void BufferContainer(const HubCategoryDTO* page) override;
+    void BufferContainer(HubCategoryDTO* page) override;
 
 private:
     std::string _id;

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 
 #include <exception>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -69,10 +70,10 @@ std::optional<platform::Uri> HubDataDirector::ReadContentAddress(std::string_vie
 }
 
 std::shared_ptr<GamePreviewModel> HubDataDirector::LoadGameDataOrGetFromBuffer(const GameDataDTO& dto) {
-    const std::string key = CacheKey(dto);
+    std::string key = CacheKey(dto);
     if (const auto found = _buffer.find(key); found != _buffer.end()) return found->second;
     auto model = ConvertDTOToModel(dto);
-    _buffer.emplace(key, model);
+    _buffer.emplace(std::move(key), model);
     return model;
 }
 
@@ -88,10 +89,10 @@ std::shared_ptr<GamePreviewModel> HubDataDirector::TryLoadGameData(const GameDat
 
 std::shared_ptr<GamePreviewModel> HubDataDirector::ConvertDTOToModel(const GameDataDTO& dto) const {
     const std::string gameText = ModifyGameUrlForRussianLanguage(dto.gameUrl.value_or(""));
-    const auto gameUri = ReadContentAddress(gameText);
+    auto gameUri = ReadContentAddress(gameText);
     if (!gameUri)
         throw platform::ArgumentException("Invalid GameUrl: '" + gameText + "' is not a valid absolute URI.");
-    const auto imageUri = ReadContentAddress(dto.img.value_or(""));
+    auto imageUri = ReadContentAddress(dto.img.value_or(""));
     const auto version = GameVersion::TryParse(dto.version.value_or(""));
     if (!version)
         throw platform::ArgumentException("Invalid Version: '" + dto.version.value_or("") +
@@ -101,8 +102,8 @@ std::shared_ptr<GamePreviewModel> HubDataDirector::ConvertDTOToModel(const GameD
 
     auto model = std::make_shared<GamePreviewModel>();
     model->name = dto.name.value_or("");
-    model->GameUri = gameUri->AbsoluteUri();
-    model->ImageUri = imageUri ? imageUri->AbsoluteUri() : "about:blank";
+    model->GameUri = std::move(*gameUri).AbsoluteUri();
+    model->ImageUri = imageUri ? std::move(*imageUri).AbsoluteUri() : "about:blank";
     model->Version = version;
     model->bundle = dto.bundle.value_or("");
     model->provider = framework::EnumExtensions::ToEnum<GameProvider>(dto.provider.value_or(""), GameProvider::Unknown);
@@ -111,8 +112,9 @@ std::shared_ptr<GamePreviewModel> HubDataDirector::ConvertDTOToModel(const GameD
 }
 
 std::string HubDataDirector::ModifyGameUrlForRussianLanguage(const std::string& originalUrl) {
-    if (platform::Application::SystemLanguage() != platform::SystemLanguage::Russian ||
-        originalUrl.find("clid=") == std::string::npos)
+    // The address first: reading the language reads the environment, once per game.
+    if (originalUrl.find("clid=") == std::string::npos ||
+        platform::Application::SystemLanguage() != platform::SystemLanguage::Russian)
         return originalUrl;
     try {
         const platform::Uri address(originalUrl);

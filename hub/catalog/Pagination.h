@@ -76,8 +76,9 @@ protected:
     Pagination(std::optional<std::string> urlFormat, std::shared_ptr<IServerLoaderDirector> loader)
         : _urlFormat(RequireFormat(std::move(urlFormat))), _loader(std::move(loader)) {}
 
-    // Flattens one page into Buffer, or sets the end flag; `page` may be null.
-    virtual void BufferContainer(const TDto* page) = 0;
+    // Flattens one page into Buffer (taking its records), or sets the end flag;
+    // `page` may be null.
+    virtual void BufferContainer(TDto* page) = 0;
 
     std::string _urlFormat;
     std::shared_ptr<IServerLoaderDirector> _loader;
@@ -104,7 +105,7 @@ private:
     }
 
     static platform::Task<bool> BufferNewPage(Self self, platform::CancellationToken token, ProgressSink progress) {
-        const std::optional<TDto> page = co_await self->LoadNewDTOPage(token, std::move(progress));
+        std::optional<TDto> page = co_await self->LoadNewDTOPage(token, std::move(progress));
         if (!page || token.IsCancellationRequested()) co_return false;
         self->BufferContainer(&*page);
         if (!self->IsEndReached) ++self->_currentPage;

@@ -48,7 +48,7 @@ struct CatalogJson {
         std::vector<T> records;
         records.reserve(found->size());
         for (const nlohmann::json& element : *found) {
-            RequireObject(element, "an element of \"" + std::string(key) + "\"");
+            if (!element.is_object()) RequireObject(element, "an element of \"" + std::string(key) + "\"");
             records.push_back(element.get<T>());
         }
         return records;

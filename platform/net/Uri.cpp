@@ -1,6 +1,8 @@
 #include "platform/net/Uri.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <charconv>
 #include <utility>
 #include <vector>
@@ -15,20 +17,39 @@ constexpr std::string_view NotAbsolute = "Invalid URI: The format of the URI cou
 constexpr std::string_view BadHost = "Invalid URI: The hostname could not be parsed.";
 constexpr std::string_view BadPort = "Invalid URI: Invalid port specified.";
 
-bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-bool IsUnreserved(char c) { return IsAlpha(c) || IsDigit(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
-bool IsSubDelim(char c) { return std::string_view("!$&'()*+,;=").find(c) != std::string_view::npos; }
-bool IsPathChar(char c) { return IsUnreserved(c) || IsSubDelim(c) || c == ':' || c == '@' || c == '/'; }
-bool IsQueryChar(char c) { return IsPathChar(c) || c == '?'; }
-bool IsUserInfoChar(char c) { return IsUnreserved(c) || IsSubDelim(c) || c == ':'; }
+constexpr bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+constexpr bool IsUnreserved(char c) { return IsAlpha(c) || IsDigit(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
+constexpr bool IsSubDelim(char c) { return std::string_view("!$&'()*+,;=").find(c) != std::string_view::npos; }
+
+// Which characters each part of an address keeps as they are, looked up per
+// character (every game record's two addresses are read).
+enum CharClass : std::uint8_t { PathChar = 1, QueryChar = 2, UserInfoChar = 4 };
+
+constexpr std::array<std::uint8_t, 256> CharClasses = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (int i = 0; i < 256; ++i) {
+        const char c = static_cast<char>(i);
+        const bool common = IsUnreserved(c) || IsSubDelim(c) || c == ':';
+        if (common || c == '@' || c == '/') table[i] |= PathChar | QueryChar;
+        if (c == '?') table[i] |= QueryChar;
+        if (common) table[i] |= UserInfoChar;
+    }
+    return table;
+}();
+
+bool IsPathChar(char c) { return CharClasses[static_cast<unsigned char>(c)] & PathChar; }
+bool IsQueryChar(char c) { return CharClasses[static_cast<unsigned char>(c)] & QueryChar; }
+bool IsUserInfoChar(char c) { return CharClasses[static_cast<unsigned char>(c)] & UserInfoChar; }
 char UpperHex(char c) { return c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Keeps allowed characters and well-formed escapes (digits upper-cased); escapes the rest.
 template <typename Allowed>
 std::string Escape(std::string_view text, Allowed allowed) {
     static constexpr std::string_view Digits = "0123456789ABCDEF";
+    if (std::all_of(text.begin(), text.end(), [&](char c) { return c != '%' && allowed(c); }))
+        return std::string(text);
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -52,6 +73,8 @@ std::string Escape(std::string_view text, Allowed allowed) {
 
 // RFC 3986, 5.2.4.
 std::string RemoveDotSegments(std::string_view path) {
+    // Most paths have no "." or ".." segment at all.
+    if (path.find("/.") == std::string_view::npos) return std::string(path.empty() ? "/" : path);
     std::vector<std::string_view> segments;
     bool trailingSlash = false;
     std::size_t start = 1;  // the path begins with "/"
@@ -194,17 +217,27 @@ std::optional<std::string> Uri::Parse(std::string_view text, Uri& uri) {
         path = Escape(rest, IsPathChar);
     }
     uri.path_ = std::move(path);
-    if (hasQuery) uri.query_ = "?" + Escape(query, IsQueryChar);
-    if (hashAt != std::string_view::npos) uri.fragment_ = "#" + Escape(fragment, IsQueryChar);
+    if (hasQuery) {
+        uri.query_ = '?';
+        uri.query_ += Escape(query, IsQueryChar);
+    }
+    if (hashAt != std::string_view::npos) {
+        uri.fragment_ = '#';
+        uri.fragment_ += Escape(fragment, IsQueryChar);
+    }
     if (uri.port_ == DefaultPort(uri.scheme_)) uri.port_ = -1;
 
-    uri.text_ = uri.scheme_ + ":";
+    uri.text_.reserve(text.size() + 8);
+    uri.text_ = uri.scheme_;
+    uri.text_ += ':';
     if (uri.hasAuthority_) {
         uri.text_ += "//";
         if (!uri.userInfo_.empty()) uri.text_ += uri.userInfo_ + "@";
         uri.text_ += uri.Authority();
     }
-    uri.text_ += uri.path_ + uri.query_ + uri.fragment_;
+    uri.text_ += uri.path_;
+    uri.text_ += uri.query_;
+    uri.text_ += uri.fragment_;
     return std::nullopt;
 }
 

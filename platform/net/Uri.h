@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/core/Exception.h"
 
@@ -44,7 +45,8 @@ public:
     const std::string& Fragment() const { return fragment_; }
     std::string PathAndQuery() const { return path_ + query_; }
     // The whole canonical text.
-    const std::string& AbsoluteUri() const { return text_; }
+    const std::string& AbsoluteUri() const& { return text_; }
+    std::string AbsoluteUri() && { return std::move(text_); }
     // The escaped last segment of the path: what follows its last "/".
     std::string LastSegment() const;
 

@@ -38,6 +38,8 @@ TEST(UriTest, ParsesAbsoluteAddressesIntoCanonicalParts) {
         {"http://host/100%", "http://host/100%25", "http", "host", 80, "/100%25", "", "", "100%25"},
         {"http://host/a/./b/../c", "http://host/a/c", "http", "host", 80, "/a/c", "", "", "c"},
         {"http://host/a/..", "http://host/", "http", "host", 80, "/", "", "", ""},
+        {"http://host/.well-known/a..b/c.", "http://host/.well-known/a..b/c.", "http", "host", 80,
+         "/.well-known/a..b/c.", "", "", "c."},
         {"http://host/../../etc/passwd", "http://host/etc/passwd", "http", "host", 80, "/etc/passwd", "", "",
          "passwd"},
         {"http://host/dir\\evil.zip", "http://host/dir/evil.zip", "http", "host", 80, "/dir/evil.zip", "", "",
