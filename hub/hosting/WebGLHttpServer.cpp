@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -89,14 +91,28 @@ struct WebGLHttpServer::State {
     std::condition_variable acceptChanged;
     std::size_t begun = 0;
     int accepting = 0;
+
+    // One thread at a time waits in accept; the others wait here, the most
+    // recently idle last. The next to accept is the one that ran last (its core
+    // awake, its cache warm), where the system would wake the one idle longest.
+    struct Follower {
+        std::condition_variable wake;
+        bool promoted = false;
+    };
+    std::vector<Follower*> followers;
+    bool hasAcceptor = false;
     // The accept that Stop ends fails in every waiting thread; it is reported once.
     std::atomic<bool> stopReported{false};
 
-    // Each connection thread accepts and handles one connection at a time, so a
-    // connection is answered by the thread the system wakes for it, and a flood
-    // of connections waits in the system's backlog. The threads hold the state
-    // alive for as long as they run.
+    // Each connection thread accepts and handles one connection at a time, handing
+    // the accepting on before it handles; a flood of connections waits in the
+    // system's backlog. The threads hold the state alive for as long as they run.
     static void AcceptAndServe(const std::shared_ptr<State>& self);
+    // Under acceptMutex: waits until this thread is the one to accept; false when
+    // the server stops first.
+    bool TakeAcceptTurn(std::unique_lock<std::mutex>& lock, Follower& me);
+    // Under acceptMutex: the most recently idle thread accepts next.
+    void PassAcceptTurn();
     void HandleClient(int socket) const;
 
     void Serve(HttpConnection& connection) const;
@@ -111,10 +127,11 @@ void WebGLHttpServer::State::AcceptAndServe(const std::shared_ptr<State>& self) 
         ++self->begun;
     }
     self->acceptChanged.notify_all();
+    State::Follower me;
     for (;;) {
         {
-            std::lock_guard lock(self->acceptMutex);
-            if (!self->isRunning) return;
+            std::unique_lock lock(self->acceptMutex);
+            if (!self->TakeAcceptTurn(lock, me)) return;
             ++self->accepting;
         }
         const int client = accept4(self->listener, nullptr, nullptr, SOCK_CLOEXEC);
@@ -128,6 +145,7 @@ void WebGLHttpServer::State::AcceptAndServe(const std::shared_ptr<State>& self) 
         {
             std::lock_guard lock(self->acceptMutex);
             --self->accepting;
+            self->PassAcceptTurn();
         }
         self->acceptChanged.notify_all();
         if (client >= 0) {
@@ -139,6 +157,33 @@ void WebGLHttpServer::State::AcceptAndServe(const std::shared_ptr<State>& self) 
         // A lasting failure (no descriptors left) would otherwise spin.
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+}
+
+bool WebGLHttpServer::State::TakeAcceptTurn(std::unique_lock<std::mutex>& lock, Follower& me) {
+    if (!isRunning) return false;
+    if (!hasAcceptor) {
+        hasAcceptor = true;
+        return true;
+    }
+    followers.push_back(&me);
+    me.wake.wait(lock, [&] { return me.promoted || !isRunning; });
+    if (!me.promoted) {
+        followers.erase(std::find(followers.begin(), followers.end(), &me));
+        return false;
+    }
+    me.promoted = false;
+    return isRunning.load();
+}
+
+void WebGLHttpServer::State::PassAcceptTurn() {
+    if (followers.empty()) {
+        hasAcceptor = false;
+        return;
+    }
+    Follower* next = followers.back();
+    followers.pop_back();
+    next->promoted = true;
+    next->wake.notify_one();
 }
 
 void WebGLHttpServer::State::HandleClient(int socket) const {
@@ -256,7 +301,11 @@ void WebGLHttpServer::Start() {
         std::unique_lock acceptLock(state_->acceptMutex);
         state_->acceptChanged.wait(acceptLock, [&] { return state_->begun == ConnectionThreads; });
     } catch (const std::exception& e) {
-        state_->isRunning = false;
+        {
+            std::lock_guard acceptLock(state_->acceptMutex);
+            state_->isRunning = false;
+            for (auto* follower : state_->followers) follower->wake.notify_one();
+        }
         state_->port = 0;
         // Ends the accept of threads started before the failure.
         if (state_->listener >= 0) shutdown(state_->listener, SHUT_RDWR);
@@ -271,6 +320,7 @@ void WebGLHttpServer::Stop() {
     {
         std::lock_guard acceptLock(state_->acceptMutex);
         state_->isRunning = false;
+        for (auto* follower : state_->followers) follower->wake.notify_one();
     }
     // Closing alone does not wake a blocked accept on Linux; shutting down does,
     // and every later accept fails at once.
