@@ -108,10 +108,11 @@ struct WebGLHttpServer::State {
     // the accepting on before it handles; a flood of connections waits in the
     // system's backlog. The threads hold the state alive for as long as they run.
     static void AcceptAndServe(const std::shared_ptr<State>& self);
-    // Under acceptMutex: waits until this thread is the one to accept; false when
-    // the server stops first.
+    // Under acceptMutex: waits until this thread is the one to accept, counted as
+    // accepting from then on; false when the server stops first.
     bool TakeAcceptTurn(std::unique_lock<std::mutex>& lock, Follower& me);
-    // Under acceptMutex: the most recently idle thread accepts next.
+    // Under acceptMutex: the most recently idle thread accepts next. It counts as
+    // accepting at once, so a Stop meanwhile waits for the accept it ends.
     void PassAcceptTurn();
     void HandleClient(int socket) const;
 
@@ -132,7 +133,6 @@ void WebGLHttpServer::State::AcceptAndServe(const std::shared_ptr<State>& self) 
         {
             std::unique_lock lock(self->acceptMutex);
             if (!self->TakeAcceptTurn(lock, me)) return;
-            ++self->accepting;
         }
         const int client = accept4(self->listener, nullptr, nullptr, SOCK_CLOEXEC);
         const int error = errno;
@@ -163,6 +163,7 @@ bool WebGLHttpServer::State::TakeAcceptTurn(std::unique_lock<std::mutex>& lock, 
     if (!isRunning) return false;
     if (!hasAcceptor) {
         hasAcceptor = true;
+        ++accepting;
         return true;
     }
     followers.push_back(&me);
@@ -171,18 +172,21 @@ bool WebGLHttpServer::State::TakeAcceptTurn(std::unique_lock<std::mutex>& lock, 
         followers.erase(std::find(followers.begin(), followers.end(), &me));
         return false;
     }
+    // Handed the turn: accepts even when the server stops meanwhile, so that the
+    // accept Stop ends is the one reported.
     me.promoted = false;
-    return isRunning.load();
+    return true;
 }
 
 void WebGLHttpServer::State::PassAcceptTurn() {
-    if (followers.empty()) {
+    if (!isRunning || followers.empty()) {
         hasAcceptor = false;
         return;
     }
     Follower* next = followers.back();
     followers.pop_back();
     next->promoted = true;
+    ++accepting;
     next->wake.notify_one();
 }
 
