@@ -31,9 +31,9 @@ Task<void> CatalogStatic::LoadBufferCatalogAsync(CancellationToken token, Progre
     return LoadBufferCatalog(shared_from_this(), std::move(token), std::move(progress));
 }
 
-void CatalogStatic::FillBuffer(const HubCatalogDTO& page) {
+void CatalogStatic::FillBuffer(HubCatalogDTO&& page) {
     std::deque<DataDTOCategoryWrapper<GameDataDTO>> queue;
-    CatalogEntries::Append(HubCatalogDTO(page), queue);
+    CatalogEntries::Append(std::move(page), queue);
     _buffer = std::move(queue);
 }
 
@@ -47,7 +47,7 @@ Task<void> CatalogStatic::LoadBufferCatalog(Self self, CancellationToken token, 
     const TextResponse response = co_await self->_loader->LoadTextAsync(self->_staticUrl, token, std::move(progress));
     const std::string& text = response.Text;
     if (token.IsCancellationRequested() || text.empty() || response.IsServerError()) co_return;
-    if (const auto page = self->TryDeserializeHubDTOJson(text)) self->FillBuffer(*page);
+    if (auto page = self->TryDeserializeHubDTOJson(text)) self->FillBuffer(std::move(*page));
 }
 
 Task<LoadResult<CatalogBatch>> CatalogStatic::LoadNext(Self self, int count, CancellationToken token,

@@ -38,8 +38,8 @@ public:
 
     // Downloads and reads the file; the queue is made only from a readable document.
     platform::Task<void> LoadBufferCatalogAsync(platform::CancellationToken token, ProgressSink progress);
-    // A new queue of (group name, game) for every game of every group.
-    void FillBuffer(const HubCatalogDTO& page);
+    // A new queue of (group name, game) for every game of every group, taken from the page.
+    void FillBuffer(HubCatalogDTO&& page);
     // See HubJsonReader::Read; a document without "data" (no line) or with a group
     // without a "bundles" array is none.
     std::optional<HubCatalogDTO> TryDeserializeHubDTOJson(std::string_view json) const;

@@ -5,7 +5,6 @@
 #include <type_traits>
 
 #include "platform/scene/CloneMap.h"
-#include "platform/scene/CloneMap.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
